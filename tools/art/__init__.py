@@ -1,0 +1,1 @@
+"""Picture generators for seishun: one module per kind of asset."""
