@@ -1,0 +1,125 @@
+#include "platform/AssetStore.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace eng {
+
+AssetStore::AssetStore(std::vector<std::filesystem::path> roots, Log& log) : log_(log) {
+    for (auto& root : roots) {
+        std::error_code ec;
+        auto canonical = std::filesystem::canonical(root, ec);
+        if (ec) {
+            log_.warning("asset folder " + root.string() + " is not there: " + ec.message());
+            continue;
+        }
+        roots_.push_back(std::move(canonical));
+    }
+}
+
+bool AssetStore::isSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    // Reject ".." as a path element anywhere ("a/../b", "../x", "x/..").
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = name.find('/', start);
+        const std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+namespace {
+bool isInside(const std::filesystem::path& file, const std::filesystem::path& root) {
+    auto r = root.begin();
+    auto f = file.begin();
+    for (; r != root.end(); ++r, ++f) {
+        if (f == file.end() || *f != *r) return false;
+    }
+    return true;
+}
+} // namespace
+
+std::optional<std::filesystem::path> AssetStore::resolve(std::string_view name, std::string_view extension) const {
+    if (!isSafeName(name)) {
+        log_.error("asset name refused (absolute, '..', backslash or NUL): '" + std::string(name.substr(0, 200)) + "'");
+        return std::nullopt;
+    }
+    for (const auto& root : roots_) {
+        const auto candidate = root / (std::string(name) + std::string(extension));
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        const auto real = std::filesystem::canonical(candidate, ec);
+        if (ec || !isInside(real, root)) {
+            log_.error("asset '" + std::string(name) + "' resolves outside its folder; not loaded");
+            return std::nullopt;
+        }
+        return real;
+    }
+    return std::nullopt;
+}
+
+bool AssetStore::pictureExists(std::string_view name) const { return pictureSize(name).has_value(); }
+
+std::optional<ScreenSize> AssetStore::pictureSize(std::string_view name) const {
+    const std::string key(name);
+    if (auto it = sizeCache_.find(key); it != sizeCache_.end()) return it->second;
+    std::optional<ScreenSize> size;
+    if (auto path = resolve(name, ".png")) {
+        std::ifstream in(*path, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (in && std::equal(kSignature, kSignature + 8, header)) {
+            auto be32 = [&](int at) {
+                return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+            };
+            size = ScreenSize{be32(16), be32(20)};
+        } else {
+            log_.error("picture '" + key + "' is not a PNG file");
+        }
+    }
+    sizeCache_.emplace(key, size);
+    return size;
+}
+
+std::optional<std::string> AssetStore::readText(std::string_view name, std::string_view extension) const {
+    auto path = resolve(name, extension);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        log_.error("cannot read asset " + path->string());
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::vector<std::string> AssetStore::list(std::string_view folder, std::string_view extension) const {
+    std::set<std::string> names;
+    for (const auto& root : roots_) {
+        const auto base = root / std::string(folder);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(base, ec)) continue;
+        for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != extension) continue;
+            auto rel = std::filesystem::relative(it->path(), root, ec).generic_string();
+            rel.resize(rel.size() - extension.size());
+            names.insert(rel);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+} // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/widgets/Label.h"
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// A rectangle in screen pixels, origin at the top left, y down.
+struct PixelRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
+// What a backend draws with. The world walks its objects and emits these calls in drawing
+// order; the SDL backend implements them, the headless backend draws nothing.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    [[nodiscard]] virtual ScreenSize screenSize() const = 0;
+    virtual void clear(Color colour) = 0;
+    virtual void fillRect(const PixelRect& rect, Color colour) = 0;
+    virtual void drawPicture(const std::string& picture, const PixelRect& rect, bool flipX, Color tint) = 0;
+    // Text inside a box; `pixelSize` is the font size in pixels. Lines break at "\n" and wrap at
+    // the box's width.
+    virtual void drawText(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                          bool verticalCenter, bool outline) = 0;
+};
+
+} // namespace eng

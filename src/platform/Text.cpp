@@ -1,0 +1,123 @@
+#include "platform/Text.h"
+
+#include "platform/EngineError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+namespace eng::text {
+
+std::vector<std::string> regexSplit(const std::string& input, const std::string& pattern) {
+    std::regex re;
+    try {
+        re = std::regex(pattern, std::regex::ECMAScript);
+    } catch (const std::regex_error& e) {
+        throw EngineError("bad split pattern '" + pattern + "': " + e.what());
+    }
+    std::vector<std::string> pieces;
+    std::sregex_token_iterator it(input.begin(), input.end(), re, -1);
+    for (std::sregex_token_iterator end; it != end; ++it) {
+        pieces.push_back(it->str());
+    }
+    if (pieces.empty()) {
+        pieces.emplace_back();
+    }
+    return pieces;
+}
+
+std::string regexEscape(std::string_view literal) {
+    static constexpr std::string_view kSpecial = R"(\^$.|?*+()[]{}/-)";
+    std::string out;
+    for (char c : literal) {
+        if (kSpecial.find(c) != std::string_view::npos) {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out;
+}
+
+void sortAscending(std::vector<std::string>& texts) { std::sort(texts.begin(), texts.end()); }
+
+std::string formatGeneral(float value) {
+    if (value == 0.0f) {
+        return "0";
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string formatFixed1(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(value));
+    std::string s = buffer;
+    if (s == "-0.0") {
+        s = "0.0";
+    }
+    return s;
+}
+
+float roundToOneDecimal(float value) { return std::strtof(formatFixed1(value).c_str(), nullptr); }
+
+std::string removeAll(std::string text, std::string_view what) { return replaceAll(std::move(text), what, ""); }
+
+std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
+    if (what.empty()) {
+        return text;
+    }
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t hit = text.find(what, pos);
+        if (hit == std::string::npos) {
+            out.append(text, pos, std::string::npos);
+            break;
+        }
+        out.append(text, pos, hit - pos);
+        out += with;
+        pos = hit + what.size();
+    }
+    return out;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+bool endsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool contains(std::string_view text, std::string_view fragment) {
+    return text.find(fragment) != std::string_view::npos;
+}
+
+namespace {
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+} // namespace
+
+std::vector<std::string> characters(std::string_view utf8) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t n = sequenceLength(static_cast<unsigned char>(utf8[i]));
+        bool valid = i + n <= utf8.size();
+        for (std::size_t k = 1; valid && k < n; ++k) {
+            valid = (static_cast<unsigned char>(utf8[i + k]) >> 6) == 0x2;
+        }
+        if (!valid) {
+            n = 1;
+        }
+        out.emplace_back(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::size_t characterCount(std::string_view utf8) { return characters(utf8).size(); }
+
+} // namespace eng::text

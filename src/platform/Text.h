@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text helpers the game needs: splitting by a pattern, sorting, number formatting and UTF-8
+// character access (typewriters count characters, not bytes).
+namespace eng::text {
+
+// Splits at every match of the ECMAScript regular expression `pattern`. An invalid pattern
+// throws EngineError.
+[[nodiscard]] std::vector<std::string> regexSplit(const std::string& input, const std::string& pattern);
+
+// Escapes every character that has a meaning in a regular expression.
+[[nodiscard]] std::string regexEscape(std::string_view literal);
+
+// Ascending order by code point (byte order of UTF-8).
+void sortAscending(std::vector<std::string>& texts);
+
+// Shortest general form with up to 7 significant digits and no trailing zeros: 2, 1.5, 0.26.
+[[nodiscard]] std::string formatGeneral(float value);
+
+// Exactly one decimal: 0.3, 12.0.
+[[nodiscard]] std::string formatFixed1(float value);
+
+// The value written with one decimal and read back.
+[[nodiscard]] float roundToOneDecimal(float value);
+
+// Removes every occurrence of `what` from `text`.
+[[nodiscard]] std::string removeAll(std::string text, std::string_view what);
+[[nodiscard]] std::string replaceAll(std::string text, std::string_view what, std::string_view with);
+[[nodiscard]] bool startsWith(std::string_view text, std::string_view prefix);
+[[nodiscard]] bool endsWith(std::string_view text, std::string_view suffix);
+[[nodiscard]] bool contains(std::string_view text, std::string_view fragment);
+
+// UTF-8 text split into characters (code points), each as its own byte string. Invalid bytes
+// become single-byte characters rather than being dropped.
+[[nodiscard]] std::vector<std::string> characters(std::string_view utf8);
+[[nodiscard]] std::size_t characterCount(std::string_view utf8);
+
+} // namespace eng::text

@@ -1,0 +1,452 @@
+#include "platform/World.h"
+
+#include "platform/Renderer.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/GridContainer.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Toggle.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace detail {
+double worldTime(const World& world) { return world.time(); }
+long long worldFrame(const World& world) { return world.frame(); }
+} // namespace detail
+
+World::World(WorldServices services, std::uint64_t seed) : services_(services), random_(seed) {}
+
+World::~World() {
+    // Routines and components go with their objects; nothing runs during teardown.
+    roots_.clear();
+}
+
+// ---- Objects ---------------------------------------------------------------------------------
+
+Object& World::create(std::string name, Object* parent) {
+    auto object = std::make_shared<Object>(*this, std::move(name));
+    Object& raw = *object;
+    if (parent != nullptr) {
+        object->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    return raw;
+}
+
+void World::destroy(Object& object) {
+    if (object.destroyed_) return;
+    object.markDestroyed();
+    pendingDestroy_.push_back(object.weak_from_this());
+}
+
+Object* World::findIn(const std::vector<std::shared_ptr<Object>>& objects, std::string_view name) const {
+    for (const auto& o : objects) {
+        if (o->destroyed_ || !o->active_) continue;
+        if (o->name_ == name) return o.get();
+        if (Object* found = findIn(o->children_, name)) return found;
+    }
+    return nullptr;
+}
+
+Object* World::find(std::string_view name) const { return findIn(roots_, name); }
+
+Object& World::require(std::string_view name) const {
+    if (Object* o = find(name)) return *o;
+    throw EngineError("no active object named '" + std::string(name) + "'");
+}
+
+std::vector<Object*> World::roots() const {
+    std::vector<Object*> out;
+    for (const auto& o : roots_) {
+        if (!o->destroyed_) out.push_back(o.get());
+    }
+    return out;
+}
+
+// ---- Templates -------------------------------------------------------------------------------
+
+void World::registerTemplate(std::string name, TemplateFill fill) { templates_[std::move(name)] = std::move(fill); }
+
+void World::addTemplateSource(TemplateSource source) { templateSources_.push_back(std::move(source)); }
+
+Object* World::instantiate(std::string_view name, Object* parent, std::optional<Vec3> position) {
+    Object& root = create(std::string(name) + "(Clone)", parent);
+    if (position) root.localPosition = *position;
+    bool made = false;
+    ++buildDepth_;
+    try {
+        if (auto it = templates_.find(name); it != templates_.end()) {
+            it->second(root);
+            made = true;
+        } else {
+            for (const auto& source : templateSources_) {
+                if (source(*this, name, root)) {
+                    made = true;
+                    break;
+                }
+            }
+        }
+    } catch (...) {
+        --buildDepth_;
+        destroy(root);
+        throw;
+    }
+    --buildDepth_;
+    if (!made) {
+        destroy(root);
+        log().error("no template named '" + std::string(name) + "'; nothing was created");
+        return nullptr;
+    }
+    if (position) root.localPosition = *position;
+    if (buildDepth_ == 0) wakePending();
+    return &root;
+}
+
+// ---- Scenes ----------------------------------------------------------------------------------
+
+void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+
+bool World::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void World::loadScene(std::string_view name) {
+    if (!hasScene(name)) {
+        log().error("scene '" + std::string(name) + "' does not exist yet; staying in '" + sceneName_ + "'");
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void World::applySceneLoad() {
+    const std::string name = *pendingScene_;
+    pendingScene_.reset();
+    for (const auto& root : roots_) {
+        if (!root->persistent_) destroy(*root);
+    }
+    flushDestroys();
+    sceneName_ = name;
+    const auto it = scenes_.find(name);
+    ++buildDepth_;
+    guard(nullptr, "building scene " + name, [&] { it->second(*this); });
+    --buildDepth_;
+    wakePending();
+}
+
+// ---- Components ------------------------------------------------------------------------------
+
+void World::registerComponent(Component& component) {
+    components_.push_back(component.weak_from_this());
+    // Woken after the callback that added it returns (or at the end of the scene build or
+    // template), so that the fields it is given right after being added are set by then.
+    pendingWake_.push_back(component.weak_from_this());
+}
+
+void World::wake(Component& component) {
+    if (component.awoken_ || component.removed_) return;
+    component.awoken_ = true;
+    component.awakeFrame_ = frame_;
+    Object* object = component.object_;
+    guard(object, component.typeName() + ".awake", [&] { component.awake(); });
+    if (!component.removed_ && object->activeInHierarchy()) {
+        guard(object, component.typeName() + ".onEnable", [&] { component.onEnable(); });
+    }
+}
+
+void World::wakePending() {
+    // Waking may add components; they join the list and are handled in the same pass.
+    for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
+        auto component = pendingWake_[i].lock();
+        if (!component || component->awoken_ || component->removed_) continue;
+        // Components of inactive objects wake when their object is first activated.
+        if (component->object_->activeInHierarchy()) wake(*component);
+    }
+    pendingWake_.clear();
+}
+
+void World::reportFailure(const Object* object, std::string_view callback, std::string_view what) const {
+    std::string line = object != nullptr ? "'" + object->fullPath() + "' " : std::string();
+    line += std::string(callback) + " failed: " + std::string(what);
+    log().error(line);
+}
+
+// ---- Frame -----------------------------------------------------------------------------------
+
+void World::step(const FrameInput& input, double deltaTime, Renderer* renderer) {
+    ++frame_;
+    deltaTime_ = deltaTime;
+    time_ += deltaTime;
+    processInput(input);
+    wakePending();
+    runUpdates();
+    runRoutines(RoutineWait::Kind::Seconds);
+    for (const auto& weak : components_) {
+        auto c = weak.lock();
+        if (!c || c->removed_) continue;
+        if (auto* grid = dynamic_cast<GridContainer*>(c.get()); grid != nullptr && c->object_->activeInHierarchy()) {
+            grid->layout();
+        }
+    }
+    if (renderer != nullptr) render(*renderer);
+    runRoutines(RoutineWait::Kind::EndOfFrame);
+    flushDestroys();
+    if (pendingScene_) applySceneLoad();
+}
+
+void World::runUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto c = components_[i].lock();
+        if (!c || c->removed_ || !c->awoken_ || c->object_->destroyed_) continue;
+        if (!c->object_->activeInHierarchy()) continue;
+        if (!c->started_) {
+            if (c->awakeFrame_ >= frame_) continue;  // made this frame: starts in the next one
+            c->started_ = true;
+            guard(c->object_, c->typeName() + ".start", [&] { c->start(); });
+            wakePending();
+        }
+        guard(c->object_, c->typeName() + ".update", [&] { c->update(); });
+        wakePending();
+    }
+}
+
+void World::resumeRoutine(Component& component, std::size_t index) {
+    auto& slot = *component.routines_[index];
+    if (slot.cancelled || slot.running || slot.routine.done()) return;
+    auto handle = slot.routine.handle();
+    slot.running = true;
+    handle.resume();
+    // The slot vector may have grown while the routine ran; look the slot up again.
+    auto& after = *component.routines_[index];
+    after.running = false;
+    if (auto error = handle.promise().error) {
+        handle.promise().error = nullptr;
+        after.cancelled = true;
+        guard(component.object_, component.typeName() + " routine", [&] { std::rethrow_exception(error); });
+    }
+    wakePending();
+}
+
+void World::runRoutines(RoutineWait::Kind phase) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto c = components_[i].lock();
+        if (!c || c->removed_ || c->routines_.empty()) continue;
+        if (!c->object_->activeInHierarchy()) continue;
+        const std::size_t routineCount = c->routines_.size();
+        for (std::size_t r = 0; r < routineCount; ++r) {
+            auto& slot = *c->routines_[r];
+            if (slot.cancelled || slot.routine.done()) continue;
+            const auto& wait = slot.routine.handle().promise().wait;
+            bool due = false;
+            switch (wait.kind) {
+            case RoutineWait::Kind::Seconds:
+                // A small tolerance so that six steps of 1/60 s complete a 0.1 s wait.
+                due = phase == RoutineWait::Kind::Seconds && frame_ > wait.startFrame && time_ + 1e-6 >= wait.resumeAt;
+                break;
+            case RoutineWait::Kind::NextFrame:
+                due = phase == RoutineWait::Kind::Seconds && frame_ > wait.startFrame;
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                due = phase == RoutineWait::Kind::EndOfFrame && frame_ >= wait.startFrame;
+                break;
+            case RoutineWait::Kind::Start:
+                break;
+            }
+            if (due) {
+                // An end-of-frame wait begun during the end-of-frame phase means the next frame's.
+                if (wait.kind == RoutineWait::Kind::EndOfFrame) {
+                    slot.routine.handle().promise().wait.startFrame = frame_ + 1;
+                }
+                resumeRoutine(*c, r);
+            }
+        }
+        auto& slots = c->routines_;
+        slots.erase(std::remove_if(slots.begin(), slots.end(),
+                                   [](const auto& s) { return !s->running && (s->cancelled || s->routine.done()); }),
+                    slots.end());
+    }
+}
+
+void World::flushDestroys() {
+    for (const auto& weak : pendingDestroy_) {
+        auto object = weak.lock();
+        if (!object) continue;
+        auto& siblings = object->parent_ != nullptr ? object->parent_->children_ : roots_;
+        // A parent destroyed in the same pass may already have let go of it.
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    }
+    pendingDestroy_.clear();
+    if (componentsRemoved_) {
+        componentsRemoved_ = false;
+        std::vector<std::shared_ptr<Object>> stack(roots_.begin(), roots_.end());
+        while (!stack.empty()) {
+            auto o = stack.back();
+            stack.pop_back();
+            auto& list = o->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->removed_; }), list.end());
+            stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+        }
+    }
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](const auto& w) { return w.expired(); }),
+                      components_.end());
+}
+
+// ---- Input -----------------------------------------------------------------------------------
+
+void World::queuePress(Object& object) { queuedPresses_.push_back(object.ref()); }
+
+void World::collectInteractables(Object& object, std::vector<Object*>& out) const {
+    if (object.destroyed_ || !object.active_) return;
+    const auto* button = object.get<Button>();
+    const auto* toggle = object.get<Toggle>();
+    const auto* field = object.get<InputField>();
+    if ((button != nullptr && button->interactable) || (toggle != nullptr && toggle->interactable) ||
+        (field != nullptr && field->interactable)) {
+        out.push_back(&object);
+    }
+    for (const auto& child : object.children_) collectInteractables(*child, out);
+}
+
+Object* World::hitTest(Vec2 point) const {
+    // Drawing order: roots in order, canvases by sort order; the last drawn is the topmost.
+    std::vector<Object*> ordered;
+    for (const auto& root : roots_) ordered.push_back(root.get());
+    std::stable_sort(ordered.begin(), ordered.end(), [](Object* a, Object* b) {
+        const auto* ca = a->get<Canvas>();
+        const auto* cb = b->get<Canvas>();
+        return (ca != nullptr ? ca->sortOrder : 0) < (cb != nullptr ? cb->sortOrder : 0);
+    });
+    std::vector<Object*> interactables;
+    for (Object* root : ordered) collectInteractables(*root, interactables);
+    for (auto it = interactables.rbegin(); it != interactables.rend(); ++it) {
+        const Vec3 centre = (*it)->position();
+        const Vec3 scale = (*it)->lossyScale();
+        const float halfW = (*it)->size.x * std::abs(scale.x) / 2;
+        const float halfH = (*it)->size.y * std::abs(scale.y) / 2;
+        if (point.x >= centre.x - halfW && point.x <= centre.x + halfW && point.y >= centre.y - halfH &&
+            point.y <= centre.y + halfH) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void World::press(Object& target) {
+    if (auto* button = target.get<Button>(); button != nullptr && button->interactable) {
+        if (button->onClick) guard(&target, "Button.onClick", [&] { button->onClick(target); });
+    } else if (auto* toggle = target.get<Toggle>(); toggle != nullptr && toggle->interactable) {
+        toggle->isOn = !toggle->isOn;
+        if (toggle->onValueChanged) guard(&target, "Toggle.onValueChanged", [&] { toggle->onValueChanged(target, toggle->isOn); });
+    } else if (target.get<InputField>() != nullptr) {
+        focused_ = target.ref();
+    }
+    wakePending();
+}
+
+Object* World::focusedInput() const {
+    Object* o = focused_.get();
+    return o != nullptr && o->activeInHierarchy() ? o : nullptr;
+}
+
+void World::processInput(const FrameInput& input) {
+    pointer_.down = input.pointerDown;
+    pointer_.up = input.pointerUp;
+    if (input.pointerPosition) pointer_.position = *input.pointerPosition;
+    if (input.pointerDown) pointer_.held = true;
+    if (input.pointerUp) pointer_.held = false;
+
+    auto queued = std::move(queuedPresses_);
+    queuedPresses_.clear();
+    for (const auto& ref : queued) {
+        if (Object* target = ref.get(); target != nullptr && target->activeInHierarchy()) press(*target);
+    }
+
+    if (input.pointerDown) {
+        Object* hit = hitTest(pointer_.position);
+        pressCandidate_ = hit != nullptr ? hit->ref() : Ref<Object>();
+        if (hit != nullptr && hit->get<InputField>() != nullptr) focused_ = hit->ref();
+    }
+    if (input.pointerUp) {
+        Object* candidate = pressCandidate_.get();
+        pressCandidate_.reset();
+        if (candidate != nullptr && candidate->activeInHierarchy() && hitTest(pointer_.position) == candidate &&
+            candidate->get<InputField>() == nullptr) {
+            press(*candidate);
+        }
+    }
+
+    for (Key key : input.keys) {
+        std::vector<Object*> interactables;
+        for (const auto& root : roots_) collectInteractables(*root, interactables);
+        Object* bound = nullptr;
+        for (auto it = interactables.rbegin(); it != interactables.rend() && bound == nullptr; ++it) {
+            if (const auto* b = (*it)->get<Button>(); b != nullptr && std::find(b->keys.begin(), b->keys.end(), key) != b->keys.end()) {
+                bound = *it;
+            }
+        }
+        if (bound != nullptr) {
+            press(*bound);
+            continue;
+        }
+        if (Object* field = focusedInput(); field != nullptr) {
+            auto& f = field->require<InputField>();
+            if (key == Key::Backspace) guard(field, "InputField.onValueChanged", [&] { f.backspace(); });
+            if (key == Key::Enter && f.onEndEdit) guard(field, "InputField.onEndEdit", [&] { f.onEndEdit(f.text()); });
+        }
+    }
+    if (Object* field = focusedInput(); field != nullptr) {
+        auto& f = field->require<InputField>();
+        if (input.composition) f.composition = *input.composition;
+        if (!input.typedText.empty()) {
+            f.composition.clear();
+            guard(field, "InputField.onValueChanged", [&] { f.setText(f.text() + input.typedText); });
+        }
+    }
+}
+
+// ---- Screen ----------------------------------------------------------------------------------
+
+Camera* World::mainCamera() const {
+    std::vector<Object*> stack;
+    for (const auto& r : roots_) stack.push_back(r.get());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed_ || !o->active_) continue;
+        if (auto* camera = o->get<Camera>(); camera != nullptr && camera->isMain) return camera;
+        for (const auto& c : o->children_) stack.push_back(c.get());
+    }
+    return nullptr;
+}
+
+Rect World::canvasPixelRect() const {
+    const float w = static_cast<float>(std::max(screen_.width, 1));
+    const float h = static_cast<float>(std::max(screen_.height, 1));
+    Rect view{0, 0, w, h};
+    if (const Camera* camera = mainCamera()) {
+        view = {camera->viewport.x * w, (1 - camera->viewport.y - camera->viewport.height) * h, camera->viewport.width * w,
+                camera->viewport.height * h};
+    }
+    // The reference view is the largest 16:9 rectangle centred in the viewport.
+    const float scale = std::max(std::min(view.width / 800.0f, view.height / 450.0f), 1e-6f);
+    const float cw = 800 * scale;
+    const float ch = 450 * scale;
+    return {view.x + (view.width - cw) / 2, view.y + (view.height - ch) / 2, cw, ch};
+}
+
+Vec2 World::screenToReference(float pixelX, float pixelY) const {
+    const Rect r = canvasPixelRect();
+    const float scale = r.width / 800.0f;
+    return {(pixelX - (r.x + r.width / 2)) / scale, -(pixelY - (r.y + r.height / 2)) / scale};
+}
+
+std::string World::setting(std::string_view key, std::string_view fallback) const {
+    if (auto it = settings_.find(key); it != settings_.end()) return it->second;
+    return std::string(fallback);
+}
+
+} // namespace eng

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "platform/AdService.h"
+#include "platform/AssetStore.h"
+#include "platform/EngineError.h"
+#include "platform/FrameInput.h"
+#include "platform/LinkOpener.h"
+#include "platform/Log.h"
+#include "platform/MusicOutput.h"
+#include "platform/Object.h"
+#include "platform/Random.h"
+#include "platform/Storage.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Renderer;
+class Camera;
+
+// The services a world runs with. They are owned by the caller (the backend or a test), so two
+// worlds can run side by side in one process.
+struct WorldServices {
+    Log& log;
+    Storage& storage;
+    AssetStore& assets;
+    MusicOutput& music;
+    AdService& ads;
+    LinkOpener& links;
+};
+
+// The object tree, the scenes and the frame loop.
+//
+// One frame, in this order:
+//   1. input: pointer and keys of the frame; button, toggle and input-field presses;
+//   2. updates: every active component, in creation order (start() first where due);
+//   3. routines waiting for seconds or for the next frame;
+//   4. rendering (grid layout first);
+//   5. routines waiting for the end of the frame;
+//   6. destroys requested during the frame take effect;
+//   7. a requested scene load takes effect: every non-persistent object goes, then the builder runs.
+// Every callback runs inside a guard: an exception is logged with the object and callback names
+// and the loop goes on with the next callback.
+class World {
+public:
+    explicit World(WorldServices services, std::uint64_t seed = std::random_device{}());
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects
+    Object& create(std::string name, Object* parent = nullptr);
+    void destroy(Object& object);  // takes effect at the end of the frame; handles read empty at once
+    // The first active object of that name, searched depth-first in the order of the tree.
+    [[nodiscard]] Object* find(std::string_view name) const;
+    [[nodiscard]] Object& require(std::string_view name) const;
+    [[nodiscard]] std::vector<Object*> roots() const;
+
+    // Templates: objects made by name. Objects made from a template are named after it with
+    // "(Clone)" appended. Named factories are tried first, then the sources in order (pictures,
+    // conversation templates...).
+    using TemplateFill = std::function<void(Object& root)>;
+    using TemplateSource = std::function<bool(World&, std::string_view name, Object& root)>;
+    void registerTemplate(std::string name, TemplateFill fill);
+    void addTemplateSource(TemplateSource source);
+    // The new object, or null (logged) when no template of that name exists. With a position the
+    // object is placed there in its parent's coordinates; without one it keeps its own placement.
+    Object* instantiate(std::string_view name, Object* parent, std::optional<Vec3> position = std::nullopt);
+
+    // Scenes
+    using SceneBuilder = std::function<void(World&)>;
+    void registerScene(std::string name, SceneBuilder builder);
+    [[nodiscard]] bool hasScene(std::string_view name) const;
+    void loadScene(std::string_view name);  // after the current frame
+    [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
+    [[nodiscard]] bool sceneLoadPending() const { return pendingScene_.has_value(); }
+
+    // Frame
+    void step(const FrameInput& input, double deltaTime, Renderer* renderer = nullptr);
+    // Draws the current state without running a frame (screenshots).
+    void render(Renderer& renderer);
+    [[nodiscard]] long long frame() const { return frame_; }
+    [[nodiscard]] double time() const { return time_; }
+    [[nodiscard]] float deltaTime() const { return static_cast<float>(deltaTime_); }
+    [[nodiscard]] const PointerState& pointer() const { return pointer_; }
+    // The runner presses a button or toggle "as a touch would" in the next frame.
+    void queuePress(Object& object);
+
+    // Screen
+    void setScreenSize(ScreenSize size) { screen_ = size; }
+    [[nodiscard]] ScreenSize screenSize() const { return screen_; }
+    [[nodiscard]] Camera* mainCamera() const;
+    // Maps a window pixel (origin top left) into the reference view through the main camera.
+    [[nodiscard]] Vec2 screenToReference(float pixelX, float pixelY) const;
+    [[nodiscard]] Rect canvasPixelRect() const;  // where the reference view lies on screen, in pixels (top-left origin)
+
+    // Services
+    [[nodiscard]] Log& log() const { return services_.log; }
+    [[nodiscard]] Storage& storage() const { return services_.storage; }
+    [[nodiscard]] AssetStore& assets() const { return services_.assets; }
+    [[nodiscard]] MusicOutput& music() const { return services_.music; }
+    [[nodiscard]] AdService& ads() const { return services_.ads; }
+    [[nodiscard]] LinkOpener& links() const { return services_.links; }
+    [[nodiscard]] Random& random() { return random_; }
+    // Settings from the game's configuration file (advert identifier, ...).
+    void setSetting(std::string key, std::string value) { settings_[std::move(key)] = std::move(value); }
+    [[nodiscard]] std::string setting(std::string_view key, std::string_view fallback = "") const;
+
+    // Runs one callback, logging and swallowing what it throws.
+    template <class F>
+    void guard(const Object* object, std::string_view callback, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            reportFailure(object, callback, e.what());
+        } catch (...) {
+            reportFailure(object, callback, "unknown failure");
+        }
+    }
+    void reportFailure(const Object* object, std::string_view callback, std::string_view what) const;
+
+    // Focused text field (set by a press on it).
+    [[nodiscard]] Object* focusedInput() const;
+
+private:
+    friend class Object;
+    friend class Component;
+    void registerComponent(Component& component);
+    void wakePending();
+    void wake(Component& component);
+    void processInput(const FrameInput& input);
+    void runUpdates();
+    void runRoutines(RoutineWait::Kind phase);
+    void resumeRoutine(Component& component, std::size_t index);
+    void flushDestroys();
+    void applySceneLoad();
+    [[nodiscard]] Object* hitTest(Vec2 point) const;
+    void press(Object& target);
+    void collectInteractables(Object& object, std::vector<Object*>& out) const;
+    Object* findIn(const std::vector<std::shared_ptr<Object>>& objects, std::string_view name) const;
+
+    WorldServices services_;
+    Random random_;
+    std::vector<std::shared_ptr<Object>> roots_;
+    std::vector<std::weak_ptr<Component>> components_;  // creation order
+    std::vector<std::weak_ptr<Component>> pendingWake_;
+    std::vector<std::weak_ptr<Object>> pendingDestroy_;
+    bool componentsRemoved_ = false;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::map<std::string, TemplateFill, std::less<>> templates_;
+    std::vector<TemplateSource> templateSources_;
+    std::map<std::string, std::string, std::less<>> settings_;
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    long long frame_ = 0;
+    double time_ = 0;
+    double deltaTime_ = 1.0 / 60.0;
+    PointerState pointer_;
+    Ref<Object> pressCandidate_;
+    Ref<Object> focused_;
+    std::vector<Ref<Object>> queuedPresses_;
+    ScreenSize screen_{};
+    int buildDepth_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,13 @@
+#include "scenes/GameScenes.h"
+
+#include "scenes/SceneRegistry.h"
+
+namespace seishun {
+
+void registerGame(eng::World& world) {
+    for (const auto& scene : sceneRegistry()) world.registerScene(scene.name, scene.build);
+    world.registerScene(kBootScene, [](eng::World& w) { w.loadScene("TitleDummy"); });
+    registerTemplates(world);
+}
+
+} // namespace seishun
