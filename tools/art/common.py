@@ -199,6 +199,14 @@ class Writer:
     def wanted(self, name):
         return self.only is None or any(name.startswith(p) for p in self.only)
 
+    def _remember(self, rel):
+        # recorded at once, so a run that stops half-way still knows its own files
+        self.written.append(rel)
+        if rel not in self.known:
+            self.known.add(rel)
+            with open(MANIFEST, "a", encoding="utf-8") as f:
+                f.write(rel + "\n")
+
     def _target(self, rel):
         path = os.path.join(ASSETS, rel)
         if os.path.exists(path) and rel not in self.known:
@@ -221,7 +229,7 @@ class Writer:
         if not (os.path.exists(path) and open(path, "rb").read() == data):
             with open(path, "wb") as f:
                 f.write(data)
-        self.written.append(rel)
+        self._remember(rel)
 
     def file(self, rel, data):
         path = self._target(rel)
@@ -230,7 +238,7 @@ class Writer:
         if not (os.path.exists(path) and open(path, "rb").read() == data):
             with open(path, "wb") as f:
                 f.write(data)
-        self.written.append(rel)
+        self._remember(rel)
 
     def close(self):
         names = sorted(self.known | set(self.written))
@@ -241,3 +249,104 @@ class Writer:
                 f.write(n + "\n")
         for s in self.skipped:
             print("kept hand-made file assets/" + s, file=sys.stderr)
+
+
+class Mask:
+    """A grey mask in the same coordinates as a Canvas; shapes are stamped through it
+    so that a union of primitives gets one even outline (see Canvas.stamp)."""
+
+    def __init__(self, canvas):
+        self.ss = canvas.ss
+        self.w, self.h = canvas.w, canvas.h
+        self.im = Image.new("L", canvas.im.size, 0)
+        self.d = ImageDraw.Draw(self.im)
+
+    def _p(self, pts):
+        return [(x * self.ss, y * self.ss) for x, y in pts]
+
+    def poly(self, pts, v=255):
+        self.d.polygon(self._p(pts), fill=v)
+        return self
+
+    def ellipse(self, box, v=255):
+        x0, y0, x1, y1 = box
+        self.d.ellipse([min(x0, x1) * self.ss, min(y0, y1) * self.ss, max(x0, x1) * self.ss,
+                        max(y0, y1) * self.ss], fill=v)
+        return self
+
+    def circle(self, cx, cy, r, v=255):
+        return self.ellipse((cx - r, cy - r, cx + r, cy + r), v)
+
+    def rect(self, box, v=255):
+        x0, y0, x1, y1 = box
+        self.d.rectangle([x0 * self.ss, y0 * self.ss, x1 * self.ss, y1 * self.ss], fill=v)
+        return self
+
+    def rrect(self, box, r, v=255):
+        x0, y0, x1, y1 = box
+        self.d.rounded_rectangle([x0 * self.ss, y0 * self.ss, x1 * self.ss, y1 * self.ss],
+                                 radius=r * self.ss, fill=v)
+        return self
+
+    def line(self, pts, width, v=255):
+        self.d.line(self._p(pts), fill=v, width=max(1, int(width * self.ss)), joint="curve")
+        r = width * self.ss / 2
+        for (x, y) in (pts[0], pts[-1]):
+            X, Y = x * self.ss, y * self.ss
+            self.d.ellipse([X - r, Y - r, X + r, Y + r], fill=v)
+        return self
+
+    def intersect(self, other):
+        from PIL import ImageChops
+        m = Mask.__new__(Mask)
+        m.ss, m.w, m.h = self.ss, self.w, self.h
+        m.im = ImageChops.multiply(self.im, other.im)
+        m.d = ImageDraw.Draw(m.im)
+        return m
+
+    def subtract(self, other):
+        from PIL import ImageChops
+        self.im = ImageChops.subtract(self.im, other.im)
+        self.d = ImageDraw.Draw(self.im)
+        return self
+
+
+def _dilate(mask_im, r):
+    """Grow a mask by about r pixels (blur and threshold: fast for large radii)."""
+    if r <= 0:
+        return mask_im
+    b = mask_im.filter(ImageFilter.BoxBlur(r)).filter(ImageFilter.BoxBlur(r * 0.3 + 0.5))
+    return b.point(lambda v: 255 if v > 30 else int(v * 255 / 30))
+
+
+def _stamp(self, mask, fill, outline=OUTLINE, width=3, shades=()):
+    """Paint `fill` through mask with an outline of `width` around it; each shade is
+    (Mask, colour) painted only inside the mask. Works on the mask's bounding box only."""
+    bbox = mask.im.getbbox()
+    if not bbox:
+        return
+    pad = int(width * self.ss * 2) + 4
+    box = (max(0, bbox[0] - pad), max(0, bbox[1] - pad),
+           min(self.im.size[0], bbox[2] + pad), min(self.im.size[1], bbox[3] + pad))
+    m = mask.im.crop(box)
+    size = m.size
+    region = self.im.crop(box)
+    def over(colour, alpha):
+        col = rgba(colour)
+        if col[3] < 255:
+            alpha = alpha.point(lambda v: v * col[3] // 255)
+        layer = Image.new("RGBA", size, col[:3] + (0,))
+        layer.putalpha(alpha)
+        region.alpha_composite(layer)
+
+    if outline and width:
+        over(outline, _dilate(m, width * self.ss))
+    over(fill, m)
+    from PIL import ImageChops
+    for sm, colour in shades:
+        over(colour, ImageChops.multiply(m, sm.im.crop(box)))
+    self.im.paste(region, box[:2])
+
+
+Canvas.stamp = _stamp
+Canvas.mask = lambda self: Mask(self)
