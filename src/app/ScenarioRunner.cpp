@@ -78,7 +78,12 @@ RunStatus ScenarioRunner::run(std::istream& script) {
     while (!quit_ && std::getline(script, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const RunStatus status = runLine(line, number);
+        RunStatus status = RunStatus::Ok;
+        try {
+            status = runLine(line, number);
+        } catch (const std::exception& e) {
+            status = fail(RunStatus::CommandFailed, number, line, e.what());
+        }
         if (status != RunStatus::Ok) return status;
     }
     return RunStatus::Ok;

@@ -1,0 +1,37 @@
+#include "flow/StatusBox.h"
+
+#include "flow/AudioTry.h"
+#include "flow/WaitFlasher.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+
+namespace seishun {
+
+eng::Object& ensureStatusBox(eng::World& world) {
+    for (eng::Object* root : world.roots()) {
+        if (root->name() == kStatusBoxName && root->persistent()) return *root;
+    }
+    eng::Object& box = world.create(kStatusBoxName);
+    // The stores mark the box persistent when they wake; mark it now too, so that a scene load
+    // in the same frame cannot take it.
+    box.markPersistent();
+    box.add<DataSaver_Loader>();
+    box.add<BiggestSave>();
+    box.add<AudioTry>();
+    box.add<WaitFlasher>();
+    return box;
+}
+
+namespace {
+template <class Service>
+Service& service(const eng::World& world) {
+    return world.require(kStatusBoxName).require<Service>();
+}
+} // namespace
+
+DataSaver_Loader& saveStore(const eng::World& world) { return service<DataSaver_Loader>(world); }
+BiggestSave& recordsStore(const eng::World& world) { return service<BiggestSave>(world); }
+AudioTry& musicPlayer(const eng::World& world) { return service<AudioTry>(world); }
+WaitFlasher& flasher(const eng::World& world) { return service<WaitFlasher>(world); }
+
+} // namespace seishun

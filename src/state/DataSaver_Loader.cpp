@@ -1,0 +1,64 @@
+#include "state/DataSaver_Loader.h"
+
+#include "flow/AudioTry.h"
+#include "flow/StatusBox.h"
+#include "platform/JsonRecord.h"
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "state/BiggestSave.h"
+
+namespace seishun {
+
+void DataSaver_Loader::awake() {
+    object().markPersistent();
+    SaveInitialData();
+}
+
+void DataSaver_Loader::SaveInitialData() {
+    if (!world().storage().writeText(kInitialFile, eng::writeRecord(Initial))) {
+        throw eng::EngineError("the starting values could not be written to " + std::string(kInitialFile));
+    }
+}
+
+void DataSaver_Loader::writeStudent() {
+    if (!world().storage().writeText(kSaveFile, eng::writeRecord(Status))) {
+        throw eng::EngineError("the student could not be saved to " + std::string(kSaveFile));
+    }
+}
+
+void DataSaver_Loader::SavePlayerData() {
+    bigsave = &recordsStore(world());
+    bigsave->BigData.SaveOrNot = true;
+    bigsave->BigData.CorrectSaveFlag = SaveFlag::PassiveSave;
+    bigsave->SaveBiggestData();
+    writeStudent();
+}
+
+void DataSaver_Loader::SavePlayerDataOnNANIWOScene() {
+    bigsave = &recordsStore(world());
+    bigsave->BigData.SaveOrNot = true;
+    musicPlayer(world()).MainSoundPlay();
+    bigsave->BigData.CorrectSaveFlag = SaveFlag::ActiveSave;
+    bigsave->SaveBiggestData();
+    writeStudent();
+    world().loadScene("TitleDummy");
+}
+
+Mystatus DataSaver_Loader::readStudent(std::string_view file) const {
+    const auto text = world().storage().readText(file);
+    if (!text) throw eng::EngineError("cannot load " + std::string(file));
+    Mystatus record;
+    if (auto fault = eng::readRecord(*text, record)) {
+        throw eng::EngineError(std::string(file) + " refused: " + *fault);
+    }
+    if (auto fault = record.shapeFault()) {
+        throw eng::EngineError(std::string(file) + " refused: " + *fault);
+    }
+    return record;
+}
+
+void DataSaver_Loader::LoadPlayerData() { Status = readStudent(kSaveFile); }
+
+void DataSaver_Loader::LoadInitialData() { Status = readStudent(kInitialFile); }
+
+} // namespace seishun

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "state/InitialStatus.h"
+#include "state/Mystatus.h"
+
+#include <string_view>
+
+namespace seishun {
+
+class BiggestSave;
+
+inline constexpr std::string_view kSaveFile = "/lagoon.json";
+inline constexpr std::string_view kInitialFile = "/Initial.json";
+
+// The save store on the status box: holds the current player record and moves it to and from
+// "/lagoon.json" and "/Initial.json". Every automatic save first stamps the lifetime records
+// with the kind of save, so that leaving without the save button can be noticed.
+//
+// A failing write or read throws EngineError after logging: the calling operation stops there,
+// as the frame loop's guard catches it, and what was already written stays written.
+class DataSaver_Loader final : public eng::Component {
+public:
+    Mystatus Status;
+    InitialStatus Initial;
+
+    void awake() override;
+
+    void SaveInitialData();
+    // The automatic save: lifetime records (PassiveSave) first, then the student.
+    void SavePlayerData();
+    // The save button of the week's choice: ActiveSave, title music, back to the title.
+    void SavePlayerDataOnNANIWOScene();
+    // Replace Status with the stored student / the starting values. On failure Status is kept.
+    void LoadPlayerData();
+    void LoadInitialData();
+
+private:
+    void writeStudent();
+    [[nodiscard]] Mystatus readStudent(std::string_view file) const;
+    BiggestSave* bigsave = nullptr;
+};
+
+} // namespace seishun
