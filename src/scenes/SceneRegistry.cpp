@@ -8,7 +8,17 @@
 namespace seishun {
 
 std::span<const SceneEntry> sceneRegistry() {
-    static const std::array<SceneEntry, 0> kScenes = {};
+    // Scenes of later parts of the game ("Kmp", "BattleScene", "Ichiran", "Review") join this
+    // list as they are built; until then loading one logs that it does not exist yet.
+    static const std::array kScenes = {
+        SceneEntry{"TitleDummy", &buildTitleDummy},
+        SceneEntry{"GameOrDic", &buildGameOrDic},
+        SceneEntry{"Tutorial", &buildTutorial},
+        SceneEntry{"LoadScene", &buildLoadScene},
+        SceneEntry{"NANIWO", &buildNANIWO},
+        SceneEntry{"Movie", &buildMovie},
+        SceneEntry{"NewConversation", &buildNewConversation},
+    };
     return kScenes;
 }
 
