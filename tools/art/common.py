@@ -176,8 +176,14 @@ def rng(name):
 
 
 def quantize(img, colors=256):
-    """Palette form of an RGBA picture (keeps soft alpha); much smaller for flat art."""
-    return img.quantize(colors=colors, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    """Palette form of a picture; much smaller for flat art. Opaque pictures are dithered
+    against the palette so that skies and glows do not band; pictures with soft alpha keep it."""
+    if img.mode == "RGBA" and img.getextrema()[3][0] == 255:
+        img = img.convert("RGB")
+    pal = img.quantize(colors=colors, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    if img.mode == "RGB":
+        return img.quantize(palette=pal, dither=Image.Dither.FLOYDSTEINBERG)
+    return pal
 
 
 class Writer:
@@ -222,7 +228,7 @@ class Writer:
         if path is None:
             return
         if palette:
-            img = quantize(img.convert("RGBA"), colors)
+            img = quantize(img if img.mode in ("RGB", "RGBA") else img.convert("RGBA"), colors)
         buf = io.BytesIO()
         img.save(buf, "PNG", optimize=True)
         data = buf.getvalue()
