@@ -181,8 +181,10 @@ class Template:
 
 
 def visual_length(text):
-    # The student's name replaces the placeholder; count it as a typical name.
-    return len(text.replace("ppppp", "ＸＸＸＸ").replace("qqqqq", "ＸＸＸＸＸ"))
+    """Width in full-width characters: Latin letters take half a cell. The student's
+    name replaces its placeholder, so it counts as a typical four-character name."""
+    text = text.replace("ppppp", "ＸＸＸＸ").replace("qqqqq", "ＸＸＸＸＸ")
+    return sum(0.5 if ord(c) < 0x80 else 1 for c in text)
 
 
 def check_lines(t, report):
