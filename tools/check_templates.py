@@ -145,13 +145,8 @@ class Checker:
         self.warnings += 1
         print(f"warn  {path}: {msg}")
 
-    def exists(self, folder, name, variants=False):
-        if (self.conv_root / folder / (name + ".json")).is_file():
-            return True
-        if variants:  # the selector also tries name + flag state
-            return any((self.conv_root / folder / (name + b + ".json")).is_file()
-                       for b in BIFURCATIONS[1:])
-        return False
+    def exists(self, folder, name):
+        return (self.conv_root / folder / (name + ".json")).is_file()
 
     def check_file(self, path):
         rel = path.relative_to(self.conv_root)
@@ -275,7 +270,9 @@ class Checker:
         if scene == "NewConversation" and kind in ("SuperConversation", "KanojoConv"):
             if not next_conv:
                 self.error(rel, "NextScene NewConversation without NextConv")
-            elif not self.exists(*selector_target(next_conv), variants=True):
+            elif not self.exists(*selector_target(next_conv)):
+                # A flag-state variant alone is not enough: the selector falls
+                # back to the plain name whenever the variant is missing.
                 folder, name = selector_target(next_conv)
                 self.error(rel, f"NextConv {next_conv!r}: no template {folder}/{name}")
         elif next_conv:
