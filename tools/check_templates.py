@@ -46,7 +46,7 @@ STATUS_FIELDS = ["MAXHPUP", "HPUP", "MAXMENTALUP", "MENTALUP", "JapaneseUP", "Ma
                  "ScienceUP", "SocialUP", "EnglishUP"]
 BUTTONS = ["ChoiseButton2_1", "ChoiseButton2_2", "ChoiseButton3_0", "ChoiseButton3_1",
            "ChoiseButton3_2"]
-COMPONENTS = ["ZezirizuSave"]
+COMPONENTS = ["ZezirizuSave", "ChangeCorectSaveFlag"]
 
 COMMON = {"kind", "components", "lines"}
 KIND_FIELDS = {
