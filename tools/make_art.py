@@ -20,9 +20,9 @@ except ImportError:
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import backgrounds, battle, common, figures, maze, tutorial, ui  # noqa: E402
+from art import anime, backgrounds, battle, common, figures, maze, tutorial, ui  # noqa: E402
 
-MODULES = [ui, figures, backgrounds, maze, battle, tutorial]
+MODULES = [ui, figures, backgrounds, maze, battle, tutorial, anime]
 
 
 def main(argv):

@@ -136,6 +136,18 @@ class Canvas:
     def layer(self):
         return Canvas(self.w, self.h, self.ss)
 
+    def _translucent(self, name, args, kwargs):
+        """ImageDraw writes a translucent colour over what lies below instead of blending it:
+        draw such shapes on a layer of their own and composite that."""
+        cols = [v for k, v in kwargs.items() if k in ("fill", "outline") and v is not None]
+        cols += [a for a in args[1:] if isinstance(a, tuple) and len(a) == 4 and all(isinstance(v, int) for v in a)]
+        if not any(len(col) == 4 and col[3] < 255 for col in cols if isinstance(col, tuple)):
+            return False
+        g = self.layer()
+        getattr(Canvas, name).__wrapped__(g, *args, **kwargs)
+        self.im.alpha_composite(g.im)
+        return True
+
     def image(self):
         if self.ss == 1:
             return self.im.copy()
@@ -175,11 +187,14 @@ def rng(name):
     return random.Random(seed)
 
 
-def quantize(img, colors=256):
-    """Palette form of a picture; much smaller for flat art. Opaque pictures are dithered
-    against the palette so that skies and glows do not band; pictures with soft alpha keep it."""
+def quantize(img, colors=256, dither=True):
+    """Palette form of a picture; much smaller for flat art. Opaque pictures are either dithered
+    against the palette (skies and glows do not band) or, when size matters more, cut by median
+    cut, which spends its colours on the gradients. Pictures with soft alpha keep it."""
     if img.mode == "RGBA" and img.getextrema()[3][0] == 255:
         img = img.convert("RGB")
+    if img.mode == "RGB" and not dither:
+        return img.quantize(colors=colors, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     pal = img.quantize(colors=colors, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
     if img.mode == "RGB":
         return img.quantize(palette=pal, dither=Image.Dither.FLOYDSTEINBERG)
@@ -221,14 +236,14 @@ class Writer:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         return path
 
-    def png(self, name, img, palette=False, colors=256):
+    def png(self, name, img, palette=False, colors=256, dither=True):
         """Save picture `name` (asset name without extension)."""
         rel = name + ".png"
         path = self._target(rel)
         if path is None:
             return
         if palette:
-            img = quantize(img if img.mode in ("RGB", "RGBA") else img.convert("RGBA"), colors)
+            img = quantize(img if img.mode in ("RGB", "RGBA") else img.convert("RGBA"), colors, dither)
         buf = io.BytesIO()
         img.save(buf, "PNG", optimize=True)
         data = buf.getvalue()
@@ -353,6 +368,20 @@ def _stamp(self, mask, fill, outline=OUTLINE, width=3, shades=()):
         over(colour, ImageChops.multiply(m, sm.im.crop(box)))
     self.im.paste(region, box[:2])
 
+
+def _blending(name):
+    raw = getattr(Canvas, name)
+
+    def method(self, *args, **kwargs):
+        if not self._translucent(name, args, kwargs):
+            raw(self, *args, **kwargs)
+    method.__wrapped__ = raw
+    method.__name__ = name
+    setattr(Canvas, name, method)
+
+
+for _name in ("rect", "rrect", "ellipse", "poly", "line", "arc", "pieslice", "chord", "text"):
+    _blending(_name)
 
 Canvas.stamp = _stamp
 Canvas.mask = lambda self: Mask(self)
