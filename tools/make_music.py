@@ -41,8 +41,8 @@ def title():
             lp.note(pad, m, b0, 4, 0.9, pan=0.3, reverb=0.5)
         if bar % 2 == 0:
             lp.note(bell, notes[-1] + 12, b0, 1, 0.35, pan=0.4, reverb=0.6)
-        for i in range(8):
-            lp.add(shaker(0.5 if i % 2 else 0.8), b0 + i * 0.5, pan=0.5, reverb=0.2)
+        for i in range(4):
+            lp.add(shaker(0.35 if i % 2 else 0.55), b0 + i + 0.5, pan=0.5, reverb=0.2)
     tune, length = melody(
         "E5:1.5 D5:0.5 C5:1 G4:1  D5:1.5 C5:0.5 B4:1 G4:1  C5:1 E5:1 A5:1.5 G5:0.5  G5:1.5 E5:0.5 B4:2 "
         "A4:1 C5:1 F5:1.5 E5:0.5  E5:1.5 D5:0.5 C5:1 E5:1  F5:1 E5:0.5 D5:0.5 C5:1 A4:1  B4:1 C5:0.5 D5:0.5 G4:2")
