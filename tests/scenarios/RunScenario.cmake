@@ -2,7 +2,7 @@
 # it expects on standard output in lines beginning "#> " and the exit status in "#exit N".
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${SCRIPT} lines)
+file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 set(expected_output "")
 set(expected_status 0)
 foreach(line IN LISTS lines)

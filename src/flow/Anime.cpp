@@ -1,0 +1,147 @@
+#include "flow/Anime.h"
+
+#include "flow/CMStart.h"
+#include "flow/StatusBox.h"
+#include "flow/WaitFlasher.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "state/DataSaver_Loader.h"
+
+#include <algorithm>
+
+namespace seishun {
+
+namespace {
+
+constexpr int kLastWeek = 3023;
+// The first weeks of the second and third years, on which an advert is offered.
+constexpr int kSecondYearStart = 2041;
+constexpr int kThirdYearStart = 3041;
+
+constexpr double kFrameTime = 0.5;
+constexpr double kSlowerFrameTime = 0.7;
+constexpr double kSlowestFrameTime = 1.0;
+
+constexpr const char* kShutIn = "NextNextNextDay";
+constexpr const char* kShutIn2 = "NextNextNextDay2";
+constexpr const char* kShutIn3 = "NextNextNextDay3";
+
+void show(const eng::Ref<eng::Object>& frame, bool shown) {
+    if (eng::Object* o = frame.get()) o->setActive(shown);
+}
+
+} // namespace
+
+Anime::Anime()
+    : Endings{"Asahiyama", "Kamo",  "Hakkeijima", "Kuma",  "Ohmoriyama", "Seito",  "Utsunomiya", "Yagiyama", "Kiryu",
+              "Ohji",      "Belize", "Kaikyo",    "Kyoto", "Nasu",       "Ueno",   "Echizen",    "Kamokawa", "Uozu"} {}
+
+void Anime::onEnable() {
+    saveload = eng::refTo(saveStore(world()));
+    world().ads().initialize(CMStart::gameId(world()));
+    startRoutine(movie());
+}
+
+void Anime::CMshow() {
+    eng::AdService& ads = world().ads();
+    if (ads.isReady()) ads.show();
+}
+
+eng::Routine Anime::movie() {
+    eng::World& w = world();
+    saveload = eng::refTo(saveStore(w));
+    wait = eng::refTo(flasher(w));
+
+    if (saveload->Status.Date == kGraduationDay) {
+        startRoutine(wait->Wait());
+        tellNextEnding();
+    }
+
+    const std::string& name = object().name();
+    const double frameTime = name == kShutIn2 ? kSlowerFrameTime : name == kShutIn3 ? kSlowestFrameTime : kFrameTime;
+    show(mai1, true);
+    co_await eng::seconds(frameTime);
+    show(mai1, false);
+    show(mai2, true);
+    co_await eng::seconds(frameTime);
+    show(mai2, false);
+    show(mai3, true);
+    co_await eng::seconds(frameTime);
+    show(mai3, false);
+    show(mai4, true);
+    co_await eng::seconds(frameTime);
+    decide();
+}
+
+// Scans the flag slots from the cursor `a`: the next character whose story ended "Dating" or
+// "Finished" and who has an ending gets it; after the last slot that can hold one the closing
+// conversation follows. The cursor lives in the record, so each visit goes on where the last
+// one stopped.
+void Anime::tellNextEnding() {
+    Mystatus& s = saveload->Status;
+    const int slots = static_cast<int>(s.FlagStateList.size());
+    for (int slot = std::max(s.a, 0); slot < slots; ++slot) {
+        s.a = slot + 1;
+        const auto index = static_cast<std::size_t>(slot);
+        const std::string& state = s.FlagStateList[index];
+        const std::string character = eng::text::removeAll(s.FlagNameList[index], "Flag");
+        if ((state == "Dating" || state == "Finished") &&
+            std::find(Endings.begin(), Endings.end(), character) != Endings.end()) {
+            s.ConvName = "Ending" + character;
+            world().loadScene("NewConversation");
+            return;
+        }
+        if (s.a == slots - 1) {
+            s.ConvName = "EndingSave";
+            world().loadScene("NewConversation");
+            return;
+        }
+    }
+}
+
+void Anime::decide() {
+    eng::World& w = world();
+    Mystatus& s = saveload->Status;
+    const std::string& name = object().name();
+
+    // The shut-in road: each animation hands over to the next, slower one, which runs this
+    // routine from its start.
+    if (name == kShutIn || name == kShutIn2) {
+        const char* next = name == kShutIn ? kShutIn2 : kShutIn3;
+        s.MovieName = next;
+        eng::Object& anime = *object().parent();
+        anime.requireChild(next).setActive(true);
+        object().setActive(false);
+    }
+
+    const std::string& movieName = s.MovieName;
+    if (movieName == "StudyGood" || movieName == "StudyNormal" || movieName == "StudyBad") {
+        s.ConvName = "Studied";
+        w.loadScene("NewConversation");
+    } else if (movieName == "Club") {
+        s.ConvName = "Clubed";
+        ++s.baseballcount;
+        w.loadScene("NewConversation");
+    } else if (movieName == "Lest") {
+        s.ConvName = "Lested";
+        w.loadScene("NewConversation");
+    } else if (movieName == "NextDay") {
+        if (s.Date == kLastWeek) {
+            s.Date = kGraduationDay;
+            s.ConvName = "Sotsugyosiki";
+            w.loadScene("NewConversation");
+        } else if (s.Date != kGraduationDay) {
+            // The graduation date is the last one: its endings are told by the scan above, and
+            // the week never moves on past it.
+            s.advanceWeek();
+            saveload->SavePlayerData();
+            if (s.Date == kSecondYearStart || s.Date == kThirdYearStart) CMshow();
+            w.loadScene("NANIWO");
+        }
+    } else if (name == kShutIn3) {
+        s.ConvName = "HikikomoriEnding";
+        w.loadScene("NewConversation");
+    }
+}
+
+} // namespace seishun

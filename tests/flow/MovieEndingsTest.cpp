@@ -1,0 +1,98 @@
+// The graduation date in scene "Movie": the endings scan over the flag slots with its cursor,
+// one ending conversation per visit, then the closing one.
+#include "daily/WeekWorld.h"
+
+#include "flow/Anime.h"
+
+namespace {
+
+using testing_support::WeekWorld;
+
+// One visit of "Movie" on the graduation date, as a conversation leads back to it; returns the
+// conversation named when the scene changes (the record is read in the frame of the change).
+std::string visit(WeekWorld& game) {
+    game.record().MovieName = "NextDay";
+    game.load("Movie");
+    const double end = game.world().time() + 3.0;
+    while (game.scene() == "Movie" && game.world().time() < end) game.step();
+    return game.scene() == "NewConversation" ? game.record().ConvName : "<stayed in " + game.scene() + ">";
+}
+
+void graduate(WeekWorld& game) {
+    game.record().Date = seishun::kGraduationDay;
+    game.record().a = 0;
+}
+
+TEST(GraduationEndings, OneVisitPerEndingInSlotOrderThenTheClosingConversation) {
+    WeekWorld game;
+    graduate(game);
+    game.record().FlagStateList[6] = "Dating";    // Sakura: no ending of her own
+    game.record().FlagStateList[7] = "Dating";    // Kamo
+    game.record().FlagStateList[8] = "Finished";  // Nasu
+    EXPECT_EQ(visit(game), "EndingKamo");
+    EXPECT_EQ(game.record().a, 8);
+    EXPECT_EQ(visit(game), "EndingNasu");
+    EXPECT_EQ(game.record().a, 9);
+    EXPECT_EQ(visit(game), "EndingSave");
+    EXPECT_EQ(game.record().a, 39);
+    EXPECT_EQ(game.record().Date, seishun::kGraduationDay);
+    EXPECT_FALSE(game.saved());
+}
+
+TEST(GraduationEndings, NoPartnerAndNoFinishedStoryGoesStraightToTheClose) {
+    WeekWorld game;
+    graduate(game);
+    game.record().FlagStateList[1] = "Good";
+    game.record().FlagStateList[30] = "Bad";
+    game.record().FlagStateList[31] = "Divorced";
+    EXPECT_EQ(visit(game), "EndingSave");
+}
+
+TEST(GraduationEndings, LateSlotsBeforeTheClose) {
+    WeekWorld game;
+    graduate(game);
+    game.record().FlagStateList[36] = "Finished";  // Uozu
+    game.record().FlagStateList[37] = "Dating";    // Kuma
+    game.record().FlagStateList[38] = "Dating";    // Josco: no ending
+    EXPECT_EQ(visit(game), "EndingUozu");
+    EXPECT_EQ(visit(game), "EndingKuma");
+    EXPECT_EQ(game.record().a, 38);
+    EXPECT_EQ(visit(game), "EndingSave");
+}
+
+TEST(GraduationEndings, TheScanGoesOnFromTheCursor) {
+    WeekWorld game;
+    graduate(game);
+    game.record().FlagStateList[0] = "Finished";  // Ohmoriyama, before the cursor
+    game.record().FlagStateList[9] = "Dating";    // Ueno
+    game.record().a = 5;
+    EXPECT_EQ(visit(game), "EndingUeno");
+}
+
+TEST(GraduationEndings, FlashesWhenTheSceneStarts) {
+    WeekWorld game;
+    graduate(game);
+    game.record().a = 40;  // every ending told: the scan has nothing left to load
+    game.record().MovieName = "NextDay";
+    game.load("Movie");
+    game.step();
+    const auto flashes = [&] {
+        int n = 0;
+        for (const eng::Object* child : game.world().require("Canvas").children()) n += child->name() == "WaitFlash(Clone)";
+        return n;
+    };
+    EXPECT_EQ(flashes(), 2) << "the scene and the animation each flash";
+    game.run(0.15);
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST(GraduationEndings, NoWeekFollowsTheGraduationDate) {
+    WeekWorld game;
+    graduate(game);
+    game.record().a = 40;
+    EXPECT_EQ(visit(game), "<stayed in Movie>");
+    EXPECT_EQ(game.record().Date, seishun::kGraduationDay);
+    EXPECT_FALSE(game.saved());
+}
+
+} // namespace
