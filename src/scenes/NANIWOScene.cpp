@@ -26,6 +26,7 @@ namespace {
 
 constexpr eng::Color kInk{60, 50, 70, 255};
 constexpr eng::Color kTitleInk{200, 80, 120, 255};
+constexpr eng::Color kSheet{255, 252, 246, 215};
 
 eng::Object& picture(eng::World& world, const char* name, eng::Object& parent, const char* pictureName, eng::Vec2 at,
                      eng::Vec2 size) {
@@ -58,6 +59,12 @@ eng::Object& button(eng::World& world, const char* name, eng::Object& parent, co
 eng::Object& menuPanel(eng::World& world, const char* name, eng::Object& parent, const char* title) {
     eng::Object& panel = world.create(name, &parent);
     panel.setActive(false);
+    // The panel picture is translucent; a paler sheet inside it keeps the buttons readable over
+    // a busy background.
+    eng::Object& sheet = world.create("Sheet", &panel);
+    sheet.add<eng::Image>().fill = kSheet;
+    sheet.localPosition = {202, -70, 0};
+    sheet.size = {356, 266};
     picture(world, "Panel", panel, "UI/Panel", {202, -70}, {380, 290});
     text(world, "Title", panel, title, {202, 46}, {340, 36}, 24, eng::TextAlign::Center, kTitleInk);
     return panel;
@@ -74,7 +81,11 @@ void buildStatus(eng::World& world, eng::Object& canvas) {
     // At the canvas origin, so that the gauges' positions are reference-view positions.
     eng::Object& status = world.create("Status", &canvas);
     auto& calendar = status.add<DatePicture>();
-    picture(world, "StatusPanel", status, "UI/Panel", {205, 152}, {380, 140});
+    eng::Object& sheet = world.create("StatusSheet", &status);
+    sheet.add<eng::Image>().fill = kSheet;
+    sheet.localPosition = {205, 151, 0};
+    sheet.size = {358, 116};
+    picture(world, "StatusPanel", status, "UI/Panel", {205, 151}, {380, 136});
 
     text(world, "HPLabel", status, "HP", {52, 200}, {50, 26}, 22, eng::TextAlign::Center, kTitleInk);
     eng::Object& hp = world.create("HpBar", &status);
@@ -109,8 +120,8 @@ void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
     button(world, "Club active", first, "部活", {292, -5}, {165, 60}, press);
     button(world, "Movement", first, "出かける", {112, -80}, {165, 60}, press);
     button(world, "Lest", first, "休む", {292, -80}, {165, 60}, press);
-    eng::Object& save = button(world, "SaveButton", first, "", {202, -165}, {220, 44}, nullptr, "UI/ButtonSmall");
-    text(world, "Label", save, "セーブしてタイトルへ", {0, 1}, {210, 36}, 20);
+    eng::Object& save = button(world, "SaveButton", first, "", {202, -165}, {250, 44}, nullptr, "UI/ButtonSmall");
+    text(world, "Label", save, "セーブしてタイトルへ", {0, 1}, {230, 36}, 20);
     auto& saver = save.add<SaveForNaniwo>();
     save.require<eng::Button>().onClick = [saving = eng::refTo(saver)](eng::Object&) {
         if (SaveForNaniwo* s = saving.get()) s->OnClick();
