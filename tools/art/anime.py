@@ -179,7 +179,7 @@ def next_day(k):
         c.circle(1200, 180, 70, fill=(255, 246, 200))
         c.circle(1172, 162, 64, fill=NIGHT_SKY[0][1])
     else:
-        sx, sy = [(1180, 560), None, (400, 600), (800, 190)][k - 1]
+        sx, sy = [(1180, 560), None, (360, 540), (800, 190)][k - 1]
         col = [(255, 150, 90), None, (255, 190, 120), (255, 244, 180)][k - 1]
         glow(c, sx, sy, 280, col, 150)
         c.circle(sx, sy, 90, fill=col)

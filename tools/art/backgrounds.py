@@ -418,7 +418,9 @@ def festival():
             c.line([(fx + math.cos(a) * 30, fy + math.sin(a) * 30), (fx + math.cos(a) * 100, fy + math.sin(a) * 100)],
                    col, 3)
             c.circle(fx + math.cos(a) * 108, fy + math.sin(a) * 108, 4, fill=col)
-        glow(c, fx, fy, 120, col, 60)
+        glow(c, fx, fy, 150, col, 45)
+        c.circle(fx, fy, 12, fill=col)
+        c.circle(fx, fy, 6, fill=(255, 255, 255))
     # stalls with striped awnings
     c.rect((0, 640, W, H), fill=(70, 60, 70))
     grad(c, (0, 640, W, H), [(0, (90, 76, 80)), (1, (50, 44, 56))])
@@ -434,12 +436,36 @@ def festival():
         c.rrect((x + 110, 410, x + 370, 460), 8, fill=(255, 250, 236), outline=shade(col, 0.7), width=3)
         c.text((x + 240, 435), name, 34, shade(col, 0.6), anchor="mm")
         c.rect((x + 20, 700, x + 460, 720), fill=(90, 64, 48))
+        goods(c, x, name)
     # strings of lanterns
     pts = wire(c, -20, 250, 820, 260, 110)
     pts2 = wire(c, 780, 260, 1620, 240, 110)
     for p in pts[1::2] + pts2[1::2]:
         lantern(c, p[0], p[1] + 34, 26, r.choice([(236, 80, 60), (250, 170, 70), (236, 80, 60)]))
     return c
+
+
+def goods(c, x, name):
+    """What each festival stall sells, laid out on its counter."""
+    if name == "たこ焼き":
+        c.rrect((x + 80, 570, x + 400, 630), 8, fill=(60, 60, 70), outline=(30, 30, 40), width=2)
+        for i in range(8):
+            for j in range(2):
+                cx, cy = x + 106 + i * 38, 588 + j * 26
+                c.circle(cx, cy, 14, fill=(196, 130, 60), outline=(120, 70, 30), width=2)
+                c.line([(cx - 8, cy - 4), (cx + 8, cy - 6)], (90, 50, 30), 2)
+    elif name == "金魚すくい":
+        c.ellipse((x + 70, 566, x + 410, 640), fill=(110, 180, 230), outline=(60, 120, 180), width=3)
+        for i, (fx, fy) in enumerate(((150, 596), (230, 612), (300, 590), (350, 616), (200, 584))):
+            col = (250, 110, 60) if i % 2 == 0 else (250, 250, 250)
+            c.ellipse((x + fx - 14, fy - 7, x + fx + 10, fy + 7), fill=col)
+            c.poly([(x + fx + 8, fy), (x + fx + 20, fy - 8), (x + fx + 20, fy + 8)], fill=col)
+    else:
+        for i in range(4):
+            cx = x + 120 + i * 80
+            c.line([(cx, 640), (cx, 560)], (236, 220, 180), 4)
+            for dx, dy, rr in ((-16, 0, 24), (14, -6, 26), (0, -24, 24), (0, 8, 22)):
+                c.circle(cx + dx, 540 + dy, rr, fill=(255, 200, 224))
 
 
 def beach():

@@ -1,7 +1,7 @@
 """Building blocks of the illustrated scenes: skies, clouds, trees, buildings, furniture."""
 import math
 
-from PIL import Image, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter
 
 from .common import Canvas, mix, rgba, shade, vgradient
 from .palette import BOARD, WOOD, WOOD_DARK
@@ -54,10 +54,13 @@ def clouds(c, rnd, n, y0, y1, x0=0, x1=W, s0=0.7, s1=1.3, col=(255, 255, 255)):
 
 
 def glow(c, x, y, r, col, alpha=120):
-    g = Canvas(c.w, c.h, 1)
-    g.circle(x, y, r, fill=rgba(col, alpha))
-    im = g.im.filter(ImageFilter.GaussianBlur(r * 0.45)).resize(c.im.size, Image.BILINEAR)
-    c.im.alpha_composite(im)
+    """A soft light: only the alpha is blurred, so the edge fades in the light's own colour."""
+    g = Image.new("L", (c.w, c.h), 0)
+    ImageDraw.Draw(g).ellipse([x - r, y - r, x + r, y + r], fill=alpha)
+    a = g.filter(ImageFilter.GaussianBlur(r * 0.45)).resize(c.im.size, Image.BILINEAR)
+    layer = Image.new("RGBA", c.im.size, rgba(col, 0))
+    layer.putalpha(a)
+    c.im.alpha_composite(layer)
 
 
 def tree(c, x, yb, s=1.0, leaf=(110, 178, 100), trunk=(130, 92, 64)):
@@ -241,11 +244,12 @@ def clock(c, x, y, r):
 
 
 def vignette(c, strength=60, col=(0, 0, 0)):
-    g = Canvas(W // 4, H // 4, 1)
-    g.rect((0, 0, W // 4, H // 4), fill=rgba(col, strength))
-    g.ellipse((-W // 16, -H // 16, W // 4 + W // 16, H // 4 + H // 16), fill=rgba(col, 0))
-    im = g.im.filter(ImageFilter.GaussianBlur(30)).resize(c.im.size, Image.BILINEAR)
-    c.im.alpha_composite(im)
+    g = Image.new("L", (W // 4, H // 4), strength)
+    ImageDraw.Draw(g).ellipse([-W // 16, -H // 16, W // 4 + W // 16, H // 4 + H // 16], fill=0)
+    a = g.filter(ImageFilter.GaussianBlur(30)).resize(c.im.size, Image.BILINEAR)
+    layer = Image.new("RGBA", c.im.size, rgba(col, 0))
+    layer.putalpha(a)
+    c.im.alpha_composite(layer)
 
 
 def tint(c, col, alpha):

@@ -207,6 +207,41 @@ def digit(ch, w, h, ss=4, empty=False):
     return c.image()
 
 
+def click_icon(size=60, ss=4):
+    """The mark that blinks in a message window when its page is complete."""
+    c = Canvas(size, size, ss)
+    c.poly([(12, 18), (48, 18), (30, 46)], fill=PINK, outline=(255, 255, 255), width=4)
+    return c.image()
+
+
+def time_over(w=800, h=240, ss=3):
+    c = Canvas(w, h, ss)
+    c.rrect((10, 24, w - 10, h - 10), 40, fill=(30, 40, 80, 90))
+    c.rrect((10, 10, w - 10, h - 24), 40, fill=(236, 84, 96), outline=(255, 255, 255), width=8)
+    c.text((w / 2, h / 2 - 8), "タイムオーバー", 96, (255, 255, 255), anchor="mm", stroke=6, stroke_fill=(150, 40, 60))
+    return c.image()
+
+
+def shake_overlay(w=1600, h=900):
+    """A red pulse at the screen edges, shown on and off while the student is hit."""
+    y, x = np.mgrid[0:h, 0:w].astype(np.float32)
+    d = np.minimum.reduce([x, w - 1 - x, y * w / h, (h - 1 - y) * w / h]) / 220.0
+    a = (1 - np.clip(d, 0, 1)) ** 2 * 170
+    arr = np.zeros((h, w, 4), np.uint8)
+    arr[..., 0], arr[..., 1], arr[..., 2] = 230, 40, 60
+    arr[..., 3] = a.astype(np.uint8)
+    return Image.fromarray(arr, "RGBA")
+
+
+def loading(w=1600, h=900, ss=2):
+    c = Canvas(w, h, ss)
+    c.im.paste(vgradient(w * ss, h * ss, [(0, (255, 240, 244)), (1, (222, 236, 252))]), (0, 0))
+    for k in range(3):
+        sakura(c, w / 2 - 90 + k * 90, h / 2 - 60, 30, rot=k * 24)
+    c.text((w / 2, h / 2 + 40), "読み込み中…", 56, NAVY, anchor="mm")
+    return c.image().convert("RGB")
+
+
 def build(out):
     if out.wanted("UI/"):
         out.png("UI/Button", button_face(400, 100))
@@ -222,6 +257,10 @@ def build(out):
         out.png("UI/ToggleOn", toggle(80, True))
         out.png("UI/InputField", input_field(600, 100))
         out.png("UI/TitleLogo", title_logo(1040, 320))
+        out.png("UI/ClickIcon", click_icon())
+        out.png("UI/TimeOver", time_over())
+        out.png("UI/Shake", shake_overlay(), palette=True)
+        out.png("UI/Loading", loading(), palette=True)
     if out.wanted("WaitFlash"):
         out.png("WaitFlash", wait_flash(1600, 900), palette=True)
     if out.wanted("Numbers/"):
