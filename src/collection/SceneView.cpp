@@ -1,0 +1,26 @@
+#include "collection/SceneView.h"
+
+#include "collection/CameraStableAspect.h"
+#include "collection/RectScalerWithViewport.h"
+#include "platform/World.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/Canvas.h"
+
+namespace seishun {
+
+eng::Object& makeSceneCamera(eng::World& world) {
+    eng::Object& camera = world.create("Main Camera");
+    camera.add<eng::Camera>();
+    camera.add<CameraStableAspect>();
+    return camera;
+}
+
+eng::Object& makeCanvas(eng::World& world, std::string name, int sortOrder) {
+    eng::Object& canvas = world.create(std::move(name));
+    canvas.size = {800, 450};
+    canvas.add<eng::Canvas>().sortOrder = sortOrder;
+    canvas.add<RectScalerWithViewport>();
+    return canvas;
+}
+
+} // namespace seishun
