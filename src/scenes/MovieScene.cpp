@@ -1,10 +1,9 @@
 #include "scenes/SceneBuilders.h"
 
+#include "collection/SceneView.h"
 #include "flow/Anime.h"
 #include "flow/SetAnime.h"
 #include "flow/StatusBox.h"
-#include "platform/widgets/Camera.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 
 #include <array>
@@ -32,10 +31,8 @@ eng::Ref<eng::Object> frame(eng::World& world, eng::Object& animation, int k) {
 void buildMovie(eng::World& world) {
     ensureStatusBox(world);
 
-    world.create("Main Camera").add<eng::Camera>();
-    eng::Object& canvas = world.create("Canvas");
-    canvas.add<eng::Canvas>();
-    canvas.size = {800, 450};
+    makeSceneCamera(world);
+    eng::Object& canvas = makeCanvas(world, "Canvas");
 
     // The flash of the graduation date is created under "Canvas", above the animations.
     eng::Object& anime = world.create("anime", &canvas);

@@ -1,11 +1,10 @@
 #include "scenes/SceneBuilders.h"
 
+#include "collection/SceneView.h"
 #include "daily/DatePicture.h"
 #include "daily/NANIWOserihu.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Camera.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
@@ -170,10 +169,8 @@ void buildNANIWO(eng::World& world) {
     ensureStatusBox(world);
     const Mystatus& s = saveStore(world).Status;
 
-    world.create("Main Camera").add<eng::Camera>();
-    eng::Object& canvas = world.create("Canvas");
-    canvas.add<eng::Canvas>();
-    canvas.size = {800, 450};
+    makeSceneCamera(world);
+    eng::Object& canvas = makeCanvas(world, "Canvas");
 
     eng::Object& system = world.create("NANIWOSYSTEM");
     auto& naniwo = system.add<NANIWOserihu>();
@@ -182,9 +179,7 @@ void buildNANIWO(eng::World& world) {
     world.create("HumanCanvas", &canvas).size = {800, 450};
     buildStatus(world, canvas);
 
-    eng::Object& all = world.create("ALLDATA");
-    all.add<eng::Canvas>().sortOrder = 1;
-    all.size = {800, 450};
+    eng::Object& all = makeCanvas(world, "ALLDATA", 1);
     eng::Object& message = world.create("MessageCanvas", &all);
     picture(world, "MessageWindow", message, "UI/MessageWindow", {0, -155}, {780, 130});
     text(world, "SerihuText", message, "", {0, -155}, {700, 96}, 26, eng::TextAlign::Left);
