@@ -14,7 +14,8 @@ public:
     // True when the link was handed to the opener.
     virtual bool open(std::string_view url) = 0;
 
-    // http:// or https:// followed by a host, with no control characters or spaces.
+    // http:// or https:// followed by a host, made only of letters, digits and URL punctuation
+    // that no shell acts on (no spaces, quotes, $ ` ; & | < > ( ) or backslash, no non-ASCII).
     [[nodiscard]] static bool isOpenable(std::string_view url);
 };
 
@@ -29,7 +30,8 @@ public:
     std::vector<std::string> opened;
 };
 
-// Starts xdg-open with the link as its only argument (fork and exec, no shell).
+// Starts xdg-open with the link as its only argument (fork and exec, no shell), detached so
+// that no zombie process is left behind.
 class DesktopLinkOpener final : public LinkOpener {
 public:
     bool open(std::string_view url) override;
