@@ -1,12 +1,31 @@
 #include "app/Modes.h"
 
+#include "platform/sdl/SdlMusic.h"
+#include "platform/sdl/SdlWindow.h"
+
 #include <cstdio>
 
 namespace app {
 
-int runWindowMode(const GameOptions&) {
-    std::fprintf(stderr, "seishun: the window is not built yet\n");
-    return 1;
+namespace {
+constexpr const char* kWindowTitle = "青春スクールライフ";
+} // namespace
+
+int runWindowMode(const GameOptions& options) {
+    auto music = std::make_unique<eng::sdl::SdlMusic>();
+    eng::sdl::SdlMusic& output = *music;
+    GameHost host(options, std::move(music), std::make_unique<eng::NoAdService>(), std::make_unique<eng::DesktopLinkOpener>());
+    output.attach(host.world().assets(), host.log());
+
+    std::string error;
+    auto window = eng::sdl::SdlWindow::open(host.world(), {kWindowTitle, {1280, 720}}, error);
+    if (!window) {
+        std::fprintf(stderr, "seishun: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    host.boot();
+    window->run();
+    return 0;
 }
 
 } // namespace app

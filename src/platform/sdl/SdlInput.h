@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/FrameInput.h"
+#include "platform/Geometry.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <deque>
+#include <optional>
+
+namespace eng {
+class World;
+}
+
+namespace eng::sdl {
+
+// What the window itself is asked to do by an event.
+enum class WindowAction { None, Quit, ToggleFullscreen, ToggleMute };
+
+// Turns SDL events into the world's frames of input, as a player expects:
+//  - mouse and touch are one primary pointer (the first finger down; SDL's mouse events made
+//    from touches are ignored), in the reference view through the world's main camera;
+//  - Enter or Space is a tap at the pointer (down in one frame, up in the next), unless a
+//    button on the screen is bound to that key, which then presses only that button;
+//  - the arrow keys and WASD are the four move keys, Escape and Backspace are themselves;
+//  - M asks for mute, F11 or Alt+Enter for fullscreen, closing the window to quit;
+//  - while a text field has the focus, letters and Space are typed (SDL's text input and the
+//    input method's composition) instead of acting as keys.
+// Presses that come faster than the frames are queued, so that a quick click still arrives as a
+// press in one frame and a release in the same or a later one, never lost.
+class SdlInput {
+public:
+    // Renderer pixels per window coordinate (above 1 on high-density screens), and the
+    // renderer's size in pixels, where normalised touch positions land.
+    void setPixelScale(float x, float y);
+    void setOutputSize(ScreenSize size) { output_ = size; }
+
+    // Takes one event. The world tells where the pointer lands, whether a text field has the
+    // focus and which keys its buttons are bound to. Event memory (the extended composition
+    // text) stays the caller's.
+    WindowAction handle(const SDL_Event& event, const World& world);
+
+    // The input of the next frame.
+    [[nodiscard]] FrameInput takeFrame();
+
+    [[nodiscard]] bool pointerHeld() const { return held_; }
+
+private:
+    FrameInput& current();
+    FrameInput& fresh();
+    void pointerDown(Vec2 position);
+    void pointerUp(Vec2 position);
+    void pointerMoved(Vec2 position);
+    void key(Key key);
+    WindowAction keyDown(const SDL_KeyboardEvent& event, const World& world);
+    [[nodiscard]] Vec2 fromWindow(const World& world, float x, float y) const;
+
+    std::deque<FrameInput> pending_;
+    Vec2 position_;
+    bool held_ = false;
+    std::optional<SDL_FingerID> finger_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    ScreenSize output_{};
+};
+
+// True when an active, interactable button of the world lists the key.
+[[nodiscard]] bool keyIsBound(const World& world, Key key);
+
+} // namespace eng::sdl

@@ -1,0 +1,203 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng::sdl {
+
+namespace {
+
+// Memory kept for pictures and their scaled copies; past it the ones drawn longest ago go.
+constexpr std::size_t kPictureBudget = std::size_t{384} << 20;
+
+SDL_FRect toSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+bool allOpaque(const SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + static_cast<std::ptrdiff_t>(y) * argb.pitch);
+        for (int x = 0; x < argb.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+void mirror(SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb.pixels) + static_cast<std::ptrdiff_t>(y) * argb.pitch);
+        std::reverse(row, row + argb.w);
+    }
+}
+
+std::size_t bytesOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& log, FontSet& fonts)
+    : renderer_(renderer), assets_(assets), log_(log), text_(renderer, fonts) {
+    // PNG support is built into Debian's SDL_image; asking for it once is cheap and idempotent.
+    IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
+    for (auto& [name, picture] : pictures_) {
+        if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+        if (picture.pixels != nullptr) SDL_FreeSurface(picture.pixels);
+    }
+}
+
+ScreenSize SdlRenderer::screenSize() const {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {0, 0};
+    return {w, h};
+}
+
+void SdlRenderer::clear(Color colour) {
+    ++frame_;
+    text_.beginFrame();
+    evict();
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::fillRect(const PixelRect& rect, Color colour) {
+    if (colour.a == 0 || rect.width <= 0 || rect.height <= 0) return;
+    // An opaque fill needs no blending, which the software renderer does slowly even at full alpha.
+    SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    const SDL_FRect r = toSdl(rect);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+SdlRenderer::Picture& SdlRenderer::pictureFor(const std::string& name) {
+    auto [it, fresh] = pictures_.try_emplace(name);
+    Picture& picture = it->second;
+    picture.lastUsed = frame_;
+    if (!fresh) return picture;
+    const auto file = assets_.resolve(name, ".png");
+    if (!file) {
+        log_.error("picture '" + name + "' is missing; it is not drawn");
+        return picture;
+    }
+    SDL_Surface* loaded = IMG_Load(file->c_str());
+    SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded != nullptr) SDL_FreeSurface(loaded);
+    if (argb != nullptr) picture.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    if (picture.texture == nullptr) {
+        log_.error("picture '" + name + "' cannot be read (" + file->string() + "): " + IMG_GetError());
+        if (argb != nullptr) SDL_FreeSurface(argb);
+        return picture;
+    }
+    picture.width = argb->w;
+    picture.height = argb->h;
+    picture.opaque = allOpaque(*argb);
+    picture.bytes = bytesOf(argb->w, argb->h);
+    if (software_) {
+        picture.pixels = argb;
+        picture.bytes *= 2;
+    } else {
+        SDL_FreeSurface(argb);
+    }
+    pictureBytes_ += picture.bytes;
+    // Pictures are drawn at about half their size; smooth filtering keeps them clean.
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    return picture;
+}
+
+SDL_Texture* SdlRenderer::scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX) {
+    const std::string key = std::to_string(width) + (flipX ? "f:" : ":") + std::to_string(height) + ':' + name;
+    auto [it, fresh] = scaled_.try_emplace(key);
+    Scaled& scaled = it->second;
+    scaled.lastUsed = frame_;
+    if (!fresh) return scaled.texture;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target != nullptr && SDL_SoftStretchLinear(picture.pixels, nullptr, target, nullptr) == 0) {
+        if (flipX) mirror(*target);
+        scaled.texture = SDL_CreateTextureFromSurface(renderer_, target);
+    }
+    if (target != nullptr) SDL_FreeSurface(target);
+    if (scaled.texture == nullptr) {
+        // Drawn scaled on the fly instead.
+        scaled_.erase(it);
+        return nullptr;
+    }
+    scaled.bytes = bytesOf(width, height);
+    pictureBytes_ += scaled.bytes;
+    return scaled.texture;
+}
+
+void SdlRenderer::evict() {
+    if (pictureBytes_ <= kPictureBudget) return;
+    // Scaled copies go first: they are remade cheaply from the picture.
+    std::vector<std::pair<unsigned long long, std::string>> byAge;
+    for (const auto& [key, scaled] : scaled_) {
+        if (scaled.lastUsed + 1 < frame_) byAge.emplace_back(scaled.lastUsed, key);
+    }
+    std::sort(byAge.begin(), byAge.end());
+    for (std::size_t i = 0; i < byAge.size() && pictureBytes_ > kPictureBudget * 3 / 4; ++i) {
+        auto it = scaled_.find(byAge[i].second);
+        SDL_DestroyTexture(it->second.texture);
+        pictureBytes_ -= it->second.bytes;
+        scaled_.erase(it);
+    }
+    byAge.clear();
+    for (const auto& [name, picture] : pictures_) {
+        if (picture.texture != nullptr && picture.lastUsed + 1 < frame_) byAge.emplace_back(picture.lastUsed, name);
+    }
+    std::sort(byAge.begin(), byAge.end());
+    for (std::size_t i = 0; i < byAge.size() && pictureBytes_ > kPictureBudget * 3 / 4; ++i) {
+        auto it = pictures_.find(byAge[i].second);
+        SDL_DestroyTexture(it->second.texture);
+        if (it->second.pixels != nullptr) SDL_FreeSurface(it->second.pixels);
+        pictureBytes_ -= it->second.bytes;
+        // Erased, not kept empty: it loads again when drawn again, and is not logged as missing.
+        pictures_.erase(it);
+    }
+}
+
+void SdlRenderer::drawPicture(const std::string& picture, const PixelRect& rect, bool flipX, Color tint) {
+    if (picture.empty() || tint.a == 0 || rect.width <= 0 || rect.height <= 0) return;
+    const Picture& p = pictureFor(picture);
+    if (p.texture == nullptr) return;
+    SDL_Texture* texture = p.texture;
+    SDL_FRect to = toSdl(rect);
+    bool flip = flipX;
+    if (software_ && p.pixels != nullptr) {
+        // The software renderer scales and mirrors slowly while drawing: copies made once.
+        const int w = static_cast<int>(std::lround(rect.width));
+        const int h = static_cast<int>(std::lround(rect.height));
+        if (w >= 1 && h >= 1 && (w != p.width || h != p.height || flipX)) {
+            if (SDL_Texture* scaled = scaledFor(picture, p, w, h, flipX)) {
+                texture = scaled;
+                flip = false;
+                to = {std::round(rect.x), std::round(rect.y), static_cast<float>(w), static_cast<float>(h)};
+            }
+        }
+    }
+    SDL_SetTextureBlendMode(texture, p.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (flip) {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+    }
+}
+
+void SdlRenderer::drawText(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                           bool verticalCenter, bool outline) {
+    text_.draw(utf8, box, pixelSize, colour, align, verticalCenter, outline);
+}
+
+} // namespace eng::sdl

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/Renderer.h"
+#include "platform/sdl/TextPainter.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+class AssetStore;
+class Log;
+}
+
+namespace eng::sdl {
+
+class FontSet;
+
+// The engine's drawing calls over an SDL renderer (a window's, or a software one for
+// screenshots). Pictures are loaded by asset name on first use and kept; a picture that is
+// missing or unreadable is logged once and draws nothing. Opaque pictures are copied without
+// blending. On a software renderer, where scaling and mirroring while drawing are slow, a
+// picture is scaled (and mirrored) once to the way it is drawn and that copy is kept while used. The SDL renderer and
+// the fonts are the caller's and must outlive this.
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& log, FontSet& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Renderer
+    [[nodiscard]] ScreenSize screenSize() const override;
+    // Also marks the start of a frame for the caches.
+    void clear(Color colour) override;
+    void fillRect(const PixelRect& rect, Color colour) override;
+    void drawPicture(const std::string& picture, const PixelRect& rect, bool flipX, Color tint) override;
+    void drawText(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                  bool verticalCenter, bool outline) override;
+
+    [[nodiscard]] std::size_t loadedPictures() const { return pictures_.size(); }
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: missing, logged when first asked for
+        SDL_Surface* pixels = nullptr;   // software renderers: the source of scaled copies
+        bool opaque = false;
+        int width = 0;
+        int height = 0;
+        std::size_t bytes = 0;
+        unsigned long long lastUsed = 0;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        unsigned long long lastUsed = 0;
+    };
+    Picture& pictureFor(const std::string& name);
+    SDL_Texture* scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    const AssetStore& assets_;
+    Log& log_;
+    TextPainter text_;
+    bool software_ = false;
+    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Scaled> scaled_;  // "width:height:name", "widthf:..." mirrored
+    std::size_t pictureBytes_ = 0;
+    unsigned long long frame_ = 0;
+};
+
+} // namespace eng::sdl

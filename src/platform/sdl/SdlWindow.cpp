@@ -1,0 +1,183 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/World.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr double kFrameTarget = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;
+// No display refreshes faster than this; shorter frames mean that presenting did not wait.
+constexpr double kFastestDisplayFrame = 1.0 / 300.0;
+
+SDL_Renderer* makeRenderer(SDL_Window* window, std::string& error) {
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    error = std::string("no renderer: ") + SDL_GetError();
+    return nullptr;
+}
+
+double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& settings, std::string& error) {
+    // Smooth scaling of pictures; the IME's candidate list drawn by the system, and composition
+    // text of any length.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Touches arrive as touches; the pointer logic ignores the mouse events made from them.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+                                          settings.size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = makeRenderer(window, error);
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(new SdlWindow(world, window, renderer));
+}
+
+SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
+    : world_(world), window_(window), renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        world_.log().info(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ", no vsync"));
+    }
+    fonts_ = std::make_unique<FontSet>(world_.log(), FontSet::choiceFor(world_));
+    drawing_ = std::make_unique<SdlRenderer>(renderer_, world_.assets(), world_.log(), *fonts_);
+    // Text input runs only while a text field has the focus, so that the input method does
+    // not swallow the game's keys.
+    SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+    // Textures and fonts go before the renderer that made them.
+    drawing_.reset();
+    fonts_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+ScreenSize SdlWindow::outputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::updateTextInput() {
+    Object* field = world_.focusedInput();
+    if ((field != nullptr) == typing_) return;
+    typing_ = field != nullptr;
+    if (!typing_) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method places its candidate list by the field.
+    const Rect view = world_.canvasPixelRect();
+    const float scale = view.width / 800.0f;
+    const Vec3 centre = field->position();
+    SDL_Rect near{static_cast<int>(view.x + view.width / 2 + (centre.x - field->size.x / 2) * scale),
+                  static_cast<int>(view.y + view.height / 2 - (centre.y + field->size.y / 2) * scale),
+                  static_cast<int>(field->size.x * scale), static_cast<int>(field->size.y * scale)};
+    int windowW = 1;
+    int windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const ScreenSize out = outputSize();
+    const float toWindow = out.width > 0 ? static_cast<float>(windowW) / static_cast<float>(out.width) : 1.0f;
+    near = {static_cast<int>(static_cast<float>(near.x) * toWindow), static_cast<int>(static_cast<float>(near.y) * toWindow),
+            static_cast<int>(static_cast<float>(near.w) * toWindow), static_cast<int>(static_cast<float>(near.h) * toWindow)};
+    SDL_SetTextInputRect(&near);
+    SDL_StartTextInput();
+}
+
+void SdlWindow::run() {
+    SdlInput input;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double deltaTime = kFrameTarget;
+    double averageFrame = kFrameTarget;
+    bool running = true;
+    while (running) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        // The screen size is known before any event or update of the frame uses it.
+        auto measure = [&] {
+            const ScreenSize out = outputSize();
+            int windowW = 1;
+            int windowH = 1;
+            SDL_GetWindowSize(window_, &windowW, &windowH);
+            world_.setScreenSize(out);
+            input.setOutputSize(out);
+            input.setPixelScale(static_cast<float>(out.width) / static_cast<float>(std::max(windowW, 1)),
+                                static_cast<float>(out.height) / static_cast<float>(std::max(windowH, 1)));
+        };
+        measure();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+            switch (input.handle(event, world_)) {
+            case WindowAction::Quit:
+                running = false;
+                break;
+            case WindowAction::ToggleFullscreen:
+                toggleFullscreen();
+                break;
+            case WindowAction::ToggleMute:
+                world_.music().setMute(!world_.music().mute());
+                break;
+            case WindowAction::None:
+                break;
+            }
+            if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+        }
+        if (!running) break;
+
+        world_.step(input.takeFrame(), deltaTime, drawing_.get());
+        SDL_RenderPresent(renderer_);
+        updateTextInput();
+
+        // Presenting waits for the display only with vsync on real hardware, and not even then
+        // while the window is hidden or on some drivers; where frames come back faster than any
+        // display refreshes, keep to about 60 a second instead of spinning.
+        const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (!vsync_ || !accelerated_ || hidden || averageFrame < kFastestDisplayFrame) {
+            const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
+            if (spent < kFrameTarget) SDL_Delay(static_cast<Uint32>((kFrameTarget - spent) * 1000.0));
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double measured = seconds(now - last);
+        averageFrame += (measured - averageFrame) * 0.1;
+        deltaTime = std::min(measured, kLongestFrame);
+        last = now;
+    }
+}
+
+} // namespace eng::sdl

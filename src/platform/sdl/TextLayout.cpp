@@ -1,0 +1,154 @@
+#include "platform/sdl/TextLayout.h"
+
+#include "platform/sdl/FontSet.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Characters that may not begin a line (closing marks, small kana, prolonged sound mark).
+constexpr std::u32string_view kNoLineStart =
+    U"、。，．,.・：；？！?!）)」』】〉》〕］｝}ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥～";
+// Characters that may not end a line (opening brackets).
+constexpr std::u32string_view kNoLineEnd = U"（(「『【〈《〔［｛{";
+
+bool noLineStart(char32_t c) { return kNoLineStart.find(c) != std::u32string_view::npos; }
+bool noLineEnd(char32_t c) { return kNoLineEnd.find(c) != std::u32string_view::npos; }
+
+struct Glyph {
+    char32_t c;
+    int face;
+    int advance;
+};
+
+int advanceOf(FontSet& fonts, int face, char32_t c, int pixelSize) {
+    TTF_Font* font = fonts.font(face, pixelSize);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (font == nullptr || TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0) return pixelSize / 2;
+    return advance;
+}
+
+TextLayout::Line lineOf(const std::vector<Glyph>& glyphs) {
+    TextLayout::Line line;
+    for (const Glyph& g : glyphs) {
+        if (line.runs.empty() || line.runs.back().face != g.face) line.runs.push_back({g.face, "", 0});
+        appendUtf8(line.runs.back().text, g.c);
+        line.runs.back().width += g.advance;
+        line.width += g.advance;
+    }
+    return line;
+}
+
+} // namespace
+
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int length = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            length = 1;
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            length = 2;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4;
+            c = b & 0x07;
+        }
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= s.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto cont = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            valid = (cont & 0xC0) == 0x80;
+            c = (c << 6) | (cont & 0x3F);
+        }
+        // Overlong forms, surrogates and values past Unicode are as invalid as broken bytes.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) valid = false;
+        if (valid) {
+            out.push_back(c);
+            i += static_cast<std::size_t>(length);
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+        }
+    }
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+TextLayout TextLayout::make(std::string_view utf8, int pixelSize, int wrapWidth, FontSet& fonts) {
+    TextLayout layout;
+    layout.pixelSize = pixelSize;
+    layout.lineHeight = static_cast<int>(std::lround(pixelSize * 1.3));
+    if (!fonts.available() || pixelSize < 1) return layout;
+
+    std::vector<Glyph> line;
+    int width = 0;
+    auto finish = [&](std::vector<Glyph> rest) {
+        layout.lines.push_back(lineOf(line));
+        line = std::move(rest);
+        width = 0;
+        for (const Glyph& g : line) width += g.advance;
+    };
+    for (char32_t c : decodeUtf8(utf8)) {
+        if (c == U'\r') continue;
+        if (c == U'\n') {
+            finish({});
+            continue;
+        }
+        const int face = fonts.faceFor(c);
+        const Glyph glyph{c, face, advanceOf(fonts, face, c, pixelSize)};
+        if (wrapWidth > 0 && !line.empty() && width + glyph.advance > wrapWidth) {
+            // Where the break would leave a closing mark at the start of the next line or an
+            // opening bracket at the end of this one, the last character moves down too.
+            std::vector<Glyph> carried;
+            if (line.size() > 1 && (noLineStart(c) || noLineEnd(line.back().c))) {
+                carried.push_back(line.back());
+                line.pop_back();
+            }
+            finish(std::move(carried));
+        }
+        line.push_back(glyph);
+        width += glyph.advance;
+    }
+    if (!line.empty() || layout.lines.empty()) finish({});
+    return layout;
+}
+
+std::string TextLayout::textOf(const Line& line) {
+    std::string text;
+    for (const Run& run : line.runs) text += run.text;
+    return text;
+}
+
+} // namespace eng::sdl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::sdl {
+
+class FontSet;
+
+// Text broken into lines for a box: "\n" starts a line, and a line that would pass the width
+// wraps before the character that does not fit (Japanese has no spaces, so any character may
+// start a line), except that closing punctuation and small kana never start a line and opening
+// brackets never end one: the character before them moves down with them. Each line is a list
+// of runs, each drawn with one font of the set.
+struct TextLayout {
+    struct Run {
+        int face = 0;
+        std::string text;  // valid UTF-8
+        int width = 0;     // in pixels, by glyph advances
+    };
+    struct Line {
+        std::vector<Run> runs;
+        int width = 0;
+    };
+
+    std::vector<Line> lines;
+    int pixelSize = 0;
+    int lineHeight = 0;  // lines are 1.3 em apart, as the engine's rich-text labels lay them out
+
+    // `wrapWidth` in pixels; 0 or less does not wrap.
+    [[nodiscard]] static TextLayout make(std::string_view utf8, int pixelSize, int wrapWidth, FontSet& fonts);
+
+    // The line's text, without the runs (tests and logs).
+    [[nodiscard]] static std::string textOf(const Line& line);
+};
+
+// Code points of UTF-8 text; an invalid byte reads as U+FFFD.
+[[nodiscard]] std::u32string decodeUtf8(std::string_view utf8);
+void appendUtf8(std::string& out, char32_t c);
+
+} // namespace eng::sdl

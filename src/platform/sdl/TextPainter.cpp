@@ -1,0 +1,142 @@
+#include "platform/sdl/TextPainter.h"
+
+#include "platform/sdl/FontSet.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng::sdl {
+
+namespace {
+
+constexpr std::size_t kMaxPieces = 768;
+constexpr std::size_t kMaxLayouts = 512;
+// Text larger than this would only come from a broken size; it is drawn at this size.
+constexpr int kLargestPixelSize = 400;
+const Color kOutlineColour{20, 20, 30, 255};
+
+std::string keyOf(std::string_view text, int a, int b, int c = 0, int d = 0) {
+    std::string key = std::to_string(a) + ':' + std::to_string(b) + ':' + std::to_string(c) + ':' + std::to_string(d) + ':';
+    key += text;
+    return key;
+}
+
+// Drops the entries drawn longest ago until `limit * 3 / 4` remain, keeping this frame's.
+template <class Map, class Free>
+void evictOld(Map& map, std::size_t limit, unsigned long long frame, Free free) {
+    if (map.size() <= limit) return;
+    std::vector<std::pair<unsigned long long, typename Map::key_type>> byAge;
+    byAge.reserve(map.size());
+    for (const auto& [key, entry] : map) {
+        if (entry.lastUsed < frame) byAge.emplace_back(entry.lastUsed, key);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < byAge.size() && map.size() > limit * 3 / 4; ++i) {
+        auto it = map.find(byAge[i].second);
+        free(it->second);
+        map.erase(it);
+    }
+}
+
+} // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [key, piece] : pieces_) {
+        if (piece.texture != nullptr) SDL_DestroyTexture(piece.texture);
+    }
+}
+
+void TextPainter::beginFrame() {
+    ++frame_;
+    evictOld(pieces_, kMaxPieces, frame_, [](Piece& p) {
+        if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+    });
+    evictOld(layouts_, kMaxLayouts, frame_, [](CachedLayout&) {});
+    fonts_.trim();
+}
+
+const TextLayout& TextPainter::layoutFor(std::string_view utf8, int pixelSize, int wrapWidth) {
+    auto& entry = layouts_[keyOf(utf8, pixelSize, wrapWidth)];
+    if (entry.lastUsed == 0) entry.layout = TextLayout::make(utf8, pixelSize, wrapWidth, fonts_);
+    entry.lastUsed = frame_ + 1;
+    return entry.layout;
+}
+
+const TextPainter::Piece& TextPainter::pieceFor(const TextLayout::Run& run, int pixelSize, int outline, Color colour) {
+    const int rgb = (colour.r << 16) | (colour.g << 8) | colour.b;
+    auto [it, fresh] = pieces_.try_emplace(keyOf(run.text, run.face, pixelSize, outline, rgb));
+    Piece& piece = it->second;
+    piece.lastUsed = frame_ + 1;
+    if (!fresh) return piece;
+    TTF_Font* font = fonts_.font(run.face, pixelSize);
+    if (font == nullptr) return piece;
+    TTF_SetFontOutline(font, outline);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    TTF_SetFontOutline(font, 0);
+    if (surface == nullptr) return piece;  // blank text, such as a run of spaces
+    piece.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    piece.width = surface->w;
+    piece.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (piece.texture != nullptr) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+    return piece;
+}
+
+void TextPainter::draw(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                       bool verticalCenter, bool outline) {
+    if (!fonts_.available() || utf8.empty() || colour.a == 0) return;
+    const int size = std::min(static_cast<int>(std::lround(pixelSize)), kLargestPixelSize);
+    if (size < 1) return;
+    const TextLayout& layout = layoutFor(utf8, size, static_cast<int>(std::floor(box.width + 0.5f)));
+    const int rim = outline ? std::max(1, size / 14) : 0;
+
+    const float blockHeight = static_cast<float>(layout.lineHeight) * static_cast<float>(layout.lines.size());
+    float top = verticalCenter ? box.y + (box.height - blockHeight) / 2 : box.y;
+    for (const TextLayout::Line& line : layout.lines) {
+        // Runs of different fonts share a baseline; the spare 0.3 em goes half above, half below.
+        int ascent = 0;
+        int height = 0;
+        for (const auto& run : line.runs) {
+            if (TTF_Font* f = fonts_.font(run.face, size)) {
+                ascent = std::max(ascent, TTF_FontAscent(f));
+                height = std::max(height, TTF_FontHeight(f));
+            }
+        }
+        const float leading = static_cast<float>(layout.lineHeight - height) / 2;
+        float x = box.x;
+        if (align == TextAlign::Center) x += (box.width - static_cast<float>(line.width)) / 2;
+        if (align == TextAlign::Right) x += box.width - static_cast<float>(line.width);
+        for (const auto& run : line.runs) {
+            TTF_Font* f = fonts_.font(run.face, size);
+            const float y = top + leading + static_cast<float>(ascent - (f != nullptr ? TTF_FontAscent(f) : ascent));
+            // Whole pixels keep the glyphs sharp.
+            const float px = std::round(x);
+            const float py = std::round(y);
+            if (rim > 0) {
+                const Piece& rimPiece = pieceFor(run, size, rim, kOutlineColour);
+                if (rimPiece.texture != nullptr) {
+                    SDL_SetTextureAlphaMod(rimPiece.texture, colour.a);
+                    const SDL_FRect to{px - static_cast<float>(rim), py - static_cast<float>(rim), static_cast<float>(rimPiece.width),
+                                       static_cast<float>(rimPiece.height)};
+                    SDL_RenderCopyF(renderer_, rimPiece.texture, nullptr, &to);
+                }
+            }
+            const Piece& piece = pieceFor(run, size, 0, colour);
+            if (piece.texture != nullptr) {
+                SDL_SetTextureAlphaMod(piece.texture, colour.a);
+                const SDL_FRect to{px, py, static_cast<float>(piece.width), static_cast<float>(piece.height)};
+                SDL_RenderCopyF(renderer_, piece.texture, nullptr, &to);
+            }
+            x += static_cast<float>(run.width);
+        }
+        top += static_cast<float>(layout.lineHeight);
+    }
+}
+
+} // namespace eng::sdl
