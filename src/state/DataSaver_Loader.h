@@ -17,8 +17,10 @@ inline constexpr std::string_view kInitialFile = "/Initial.json";
 // "/lagoon.json" and "/Initial.json". Every automatic save first stamps the lifetime records
 // with the kind of save, so that leaving without the save button can be noticed.
 //
-// A failing write or read throws EngineError after logging: the calling operation stops there,
-// as the frame loop's guard catches it, and what was already written stays written.
+// A failing write or read throws EngineError, which the frame loop's guard logs: the calling
+// operation stops there and what was already written stays written. A file whose text is not a
+// record of the right shape (wrong JSON types, slot arrays not of 40 entries, monster lists of
+// unequal length) is refused as a whole and Status stays as it was.
 class DataSaver_Loader final : public eng::Component {
 public:
     Mystatus Status;
