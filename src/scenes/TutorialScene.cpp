@@ -1,9 +1,47 @@
 #include "scenes/SceneBuilders.h"
 
+#include "collection/SceneView.h"
 #include "flow/StatusBox.h"
+#include "flow/Tutorial.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "scenes/SetupWidgets.h"
 
 namespace seishun {
 
-void buildTutorial(eng::World& world) { ensureStatusBox(world); }
+namespace {
+constexpr eng::Vec2 kScreen{800, 450};
+// In the bottom corners, clear of the page's own panels.
+constexpr eng::Vec2 kPageButtonSize{124, 44};
+constexpr float kPageButtonPoints = 22;
+constexpr eng::Vec3 kBeforePosition{-322, -198, 0};
+constexpr eng::Vec3 kNextPosition{322, -198, 0};
+constexpr const char* kBeforeCaption = "もどる";
+constexpr const char* kNextCaption = "つぎへ";
+
+void makePageButton(eng::World& world, eng::Object& canvas, const char* name, const char* caption, eng::Vec3 position,
+                    eng::Key key, eng::Image& page) {
+    eng::Object& button = setup::makeButtonFace(world, canvas, name, caption, kPageButtonSize, position, kPageButtonPoints,
+                                                "UI/ButtonSmall");
+    auto& pages = button.add<Tutorial>();
+    pages.image = eng::refTo(page);
+    auto& widget = button.add<eng::Button>([target = eng::refTo(pages)](eng::Object&) {
+        if (Tutorial* t = target.get()) t->OnClick();
+    });
+    widget.keys = {key};
+}
+} // namespace
+
+void buildTutorial(eng::World& world) {
+    ensureStatusBox(world);
+    makeSceneCamera(world);
+    eng::Object& canvas = makeCanvas(world, "Canvas");
+    // The page picture is set by the controllers when they wake.
+    auto& page = setup::makePicture(world, canvas, "Page", "", kScreen, {}).require<eng::Image>();
+    // The page counter of the scene lives on "Canvas"; the buttons' own copies show the pages.
+    canvas.add<Tutorial>().image = eng::refTo(page);
+    makePageButton(world, canvas, "Before", kBeforeCaption, kBeforePosition, eng::Key::Left, page);
+    makePageButton(world, canvas, "Next", kNextCaption, kNextPosition, eng::Key::Right, page);
+}
 
 } // namespace seishun

@@ -1,0 +1,18 @@
+#include "flow/Blinker.h"
+
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/widgets/Label.h"
+
+#include <cmath>
+
+namespace seishun {
+
+void Blinker::update() {
+    auto* label = object().get<eng::Label>();
+    if (label == nullptr || period <= 0) return;
+    const double phase = std::fmod(world().time(), static_cast<double>(period));
+    label->color.a = phase < shownFor ? 255 : 0;
+}
+
+} // namespace seishun

@@ -1,0 +1,83 @@
+// The main menu: its four buttons, the mute toggle and the challenge-mode switch.
+#include "flow/FlowWorld.h"
+#include "platform/widgets/Toggle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using flow_tests::FlowWorld;
+
+struct MenuCase {
+    const char* button;
+    const char* scene;  // nullptr: not built yet, the menu stays
+};
+
+class MenuButton : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuButton, LoadsItsScene) {
+    FlowWorld g;
+    g.enter("GameOrDic");
+    g.click(GetParam().button);
+    g.tw.step();
+    if (GetParam().scene != nullptr) {
+        EXPECT_EQ(g.scene(), GetParam().scene);
+    } else {
+        EXPECT_EQ(g.scene(), "GameOrDic");
+        EXPECT_TRUE(g.tw.log.contains("does not exist yet"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MenuButton,
+                         testing::Values(MenuCase{"Button", "LoadScene"}, MenuCase{"Button3", "Tutorial"},
+                                         MenuCase{"Button1", nullptr}, MenuCase{"Button2", nullptr}),
+                         [](const testing::TestParamInfo<MenuCase>& row) { return std::string(row.param.button); });
+
+TEST(Menu, ChallengeModeIsOnAtEveryEntryOfTheMenu) {
+    FlowWorld g;
+    g.boot();
+    g.records().challengemode = false;
+    g.enter("GameOrDic");
+    EXPECT_TRUE(g.records().challengemode);
+    EXPECT_TRUE(g.world().require("ChallengeToggle").require<eng::Toggle>().isOn);
+
+    g.click("ChallengeToggle");
+    EXPECT_FALSE(g.records().challengemode);
+    EXPECT_FALSE(g.world().require("ChallengeToggle").require<eng::Toggle>().isOn);
+    g.click("ChallengeToggle");
+    EXPECT_TRUE(g.records().challengemode);
+    g.click("ChallengeToggle");
+
+    g.click("Button3");  // to the tutorial and back
+    g.tw.step();
+    g.world().loadScene("GameOrDic");
+    g.tw.step(2);
+    EXPECT_TRUE(g.records().challengemode);
+}
+
+TEST(Menu, MuteTogglePressedTwiceRestoresTheSoundAndHoldsInEveryScene) {
+    FlowWorld g;
+    g.enter("GameOrDic");
+    g.click("MuteToggle");
+    EXPECT_TRUE(g.tw.music.mute());
+    g.world().loadScene("Tutorial");
+    g.tw.step();
+    EXPECT_TRUE(g.tw.music.mute());
+    g.world().loadScene("GameOrDic");
+    g.tw.step(2);
+    // The toggle shows the box's state when the menu is entered again.
+    EXPECT_TRUE(g.world().require("MuteToggle").require<eng::Toggle>().isOn);
+    g.click("MuteToggle");
+    EXPECT_FALSE(g.tw.music.mute());
+}
+
+TEST(Menu, ChallengeModeReachesTheRecordsFileWithTheirNextWrite) {
+    FlowWorld g;
+    g.enter("GameOrDic");
+    g.click("ChallengeToggle");
+    EXPECT_EQ(eng::Json::parse(g.file(seishun::kRecordsFile))["challengemode"], true);
+    g.store().SavePlayerData();
+    EXPECT_EQ(eng::Json::parse(g.file(seishun::kRecordsFile))["challengemode"], false);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The title: the status box made once, the first launch leading to the tutorial, later ones to
+// the menu after a second of loading text, and the punishment for leaving without saving.
+#include "flow/AudioTry.h"
+#include "flow/FlowWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using flow_tests::FlowWorld;
+using seishun::SaveFlag;
+
+TEST(Title, FirstLaunchTapLeadsToTheTutorial) {
+    FlowWorld g;
+    g.boot();
+    // The records store has made its file by now; the title looked before it did.
+    EXPECT_TRUE(g.tw.storage->exists(seishun::kRecordsFile));
+    g.tap();
+    EXPECT_EQ(g.scene(), "Tutorial");
+}
+
+TEST(Title, LaterLaunchTapShowsTheLoadingTextForOneSecondThenTheMenu) {
+    FlowWorld g;
+    g.earlierRecords();
+    g.boot();
+    EXPECT_FALSE(g.active("LoadText"));
+    g.tap();
+    EXPECT_TRUE(g.active("LoadText"));
+    g.waitFor(0.95);
+    EXPECT_EQ(g.scene(), "TitleDummy");
+    g.waitFor(0.1);
+    EXPECT_EQ(g.scene(), "GameOrDic");
+}
+
+TEST(Title, SecondTapDuringTheWaitDoesNotDelayTheMenu) {
+    FlowWorld g;
+    g.earlierRecords();
+    g.boot();
+    g.tap();
+    g.waitFor(0.5);
+    g.tap();
+    g.waitFor(0.5);
+    EXPECT_EQ(g.scene(), "GameOrDic");
+}
+
+struct SaveFlagCase {
+    SaveFlag before;
+    SaveFlag after;
+};
+
+class TitleTap : public testing::TestWithParam<SaveFlagCase> {};
+
+TEST_P(TitleTap, TurnsARemainingAutomaticSaveIntoAPunishment) {
+    FlowWorld g;
+    seishun::MostBiggestData earlier;
+    earlier.CorrectSaveFlag = GetParam().before;
+    g.earlierRecords(earlier);
+    g.boot();
+    g.tap();
+    EXPECT_EQ(g.records().CorrectSaveFlag, GetParam().after);
+    // In memory only: the file keeps the flag until the records are next written.
+    EXPECT_EQ(eng::Json::parse(g.file(seishun::kRecordsFile))["CorrectSaveFlag"], static_cast<int>(GetParam().before));
+}
+
+std::string flagCaseName(const testing::TestParamInfo<SaveFlagCase>& row) {
+    constexpr const char* kNames[] = {"ActiveSave", "PassiveSave", "Punishment"};
+    return kNames[static_cast<int>(row.param.before)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, TitleTap,
+                         testing::Values(SaveFlagCase{SaveFlag::PassiveSave, SaveFlag::Punishment},
+                                         SaveFlagCase{SaveFlag::ActiveSave, SaveFlag::ActiveSave},
+                                         SaveFlagCase{SaveFlag::Punishment, SaveFlag::Punishment}),
+                         flagCaseName);
+
+TEST(Title, FirstLaunchTapLeavesTheSaveFlagAlone) {
+    FlowWorld g;
+    g.boot();
+    g.records().CorrectSaveFlag = SaveFlag::PassiveSave;
+    g.tap();
+    EXPECT_EQ(g.records().CorrectSaveFlag, SaveFlag::PassiveSave);
+}
+
+TEST(Title, StatusBoxIsMadeOnceAndOutlivesEverySceneLoad) {
+    FlowWorld g;
+    g.boot();
+    g.store().Status.NAME = "同じ学生";
+    for (const char* scene : {"GameOrDic", "Tutorial", "LoadScene", "TitleDummy", "TitleDummy"}) {
+        g.world().loadScene(scene);
+        g.tw.step();
+        int boxes = 0;
+        for (eng::Object* root : g.world().roots()) boxes += root->name() == "StatusBox" ? 1 : 0;
+        EXPECT_EQ(boxes, 1) << scene;
+    }
+    EXPECT_EQ(g.store().Status.NAME, "同じ学生");
+}
+
+TEST(Title, TitleMusicPlaysLoopingFromTheStartAndOnEveryReturnToTheTitle) {
+    FlowWorld g;
+    g.boot();
+    EXPECT_EQ(g.tw.music.clip(), "Music/title");
+    EXPECT_TRUE(g.tw.music.playing());
+    EXPECT_TRUE(g.tw.music.looping());
+    seishun::musicPlayer(g.world()).DailySoundPlay();
+    g.world().loadScene("TitleDummy");
+    g.tw.step();
+    EXPECT_EQ(g.tw.music.clip(), "Music/title");
+}
+
+} // namespace
