@@ -1,0 +1,148 @@
+#include "flow/MessageL.h"
+
+#include "flow/AudioTry.h"
+#include "flow/Loadsuru.h"
+#include "flow/SceneNames.h"
+#include "flow/LoadSceneNames.h"
+#include "flow/StatusBox.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+#include "state/DataSaver_Loader.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace seishun {
+
+namespace {
+constexpr const char* kFirstWeekConversation = "StaticEvent1041";
+
+// The separator joins pieces with any white space around it; white space in the separator
+// itself does not count.
+std::string splitPattern(const std::string& separator) {
+    std::string bare = separator;
+    bare.erase(std::remove_if(bare.begin(), bare.end(), [](unsigned char c) { return std::isspace(c) != 0; }), bare.end());
+    return "\\s*" + bare + "\\s*";
+}
+} // namespace
+
+void MessageL::awake() {
+    auto* label = object().getInChildren<eng::Label>(true);
+    if (label == nullptr) throw eng::EngineError("the message window has no text");
+    messageText = eng::refTo(*label);
+    label->text.clear();
+    panel().setActive(false);
+    isEndMessage = true;
+    loadsuru = eng::refTo(world().require(kGameManager).require<Loadsuru>());
+}
+
+eng::Object& MessageL::panel() const {
+    if (eng::Object* p = object().childAt(0)) return *p;
+    throw eng::EngineError("the message window has no panel");
+}
+
+eng::Label& MessageL::text() const {
+    if (eng::Label* l = messageText.get()) return *l;
+    throw eng::EngineError("the message window has no text");
+}
+
+const std::string& MessageL::piece() const { return splitMessage.at(static_cast<std::size_t>(messageNum)); }
+
+void MessageL::SetMessage(const std::string& message) {
+    panel().setActive(true);
+    allMessage = message;
+    splitMessage = eng::text::regexSplit(message, splitPattern(splitString));
+    nowTextNum = 0;
+    messageNum = 0;
+    text().text.clear();
+    isOneMessage = false;
+    isEndMessage = false;
+    pressCompletedPiece_ = false;
+}
+
+void MessageL::SetMessagePanel(const std::string& message) {
+    SetMessage(message);
+    panel().setActive(true);
+}
+
+void MessageL::DestroyMessage() { panel().setActive(false); }
+
+void MessageL::update() {
+    if (isEndMessage || !allMessage) return;
+    if (!isOneMessage) {
+        typeOn();
+    } else {
+        readOn();
+    }
+}
+
+void MessageL::typeOn() {
+    const auto characters = eng::text::characters(piece());
+    const int length = static_cast<int>(characters.size());
+    if (elapsedTime >= textSpeed && nowTextNum < length) {
+        text().text += characters[static_cast<std::size_t>(nowTextNum)];
+        elapsedTime = 0;
+        ++nowTextNum;
+    }
+    if (nowTextNum >= length) isOneMessage = true;
+    elapsedTime += world().deltaTime();
+    if (world().pointer().down) {
+        for (int k = nowTextNum; k < length; ++k) text().text += characters[static_cast<std::size_t>(k)];
+        nowTextNum = length;
+        // Released in the same frame, the press is over and the next release moves on.
+        pressCompletedPiece_ = !isOneMessage && !world().pointer().up;
+        isOneMessage = true;
+    }
+}
+
+void MessageL::readOn() {
+    elapsedTime += world().deltaTime();
+    if (world().pointer().down) pressCompletedPiece_ = false;  // a new press on a shown piece
+    if (!world().pointer().up) return;
+    if (pressCompletedPiece_) {
+        pressCompletedPiece_ = false;
+        return;
+    }
+    ++messageNum;
+    if (messageNum < static_cast<int>(splitMessage.size())) {
+        nowTextNum = 0;
+        text().text.clear();
+        elapsedTime = 0;
+        isOneMessage = false;
+        return;
+    }
+    finish();
+}
+
+void MessageL::finish() {
+    isEndMessage = true;
+    saveload = &saveStore(world());
+    Loadsuru* flow = loadsuru.get();
+    if (flow == nullptr) flow = &world().require(kGameManager).require<Loadsuru>();
+    switch (flow->flag) {
+    case Loadsuru::kStartGame:
+        saveload->Status.ConvName = kFirstWeekConversation;
+        flow->flag = 0;
+        saveload->SavePlayerData();
+        musicPlayer(world()).DailySoundPlay();
+        world().loadScene(kConversationScene);
+        break;
+    case Loadsuru::kAskName:
+        flow->flag = 0;
+        flow->NameSelect();
+        break;
+    case Loadsuru::kShowNameInput:
+        flow->flag = 0;
+        if (eng::InputField* field = inputField.get()) {
+            field->object().setActive(true);
+        } else {
+            throw eng::EngineError("the name input is missing");
+        }
+        break;
+    default:
+        break;
+    }
+    DestroyMessage();
+}
+
+} // namespace seishun

@@ -1,0 +1,57 @@
+#include "flow/Name.h"
+
+#include "flow/Loadsuru.h"
+#include "flow/MessageL.h"
+#include "flow/LoadSceneNames.h"
+#include "flow/StatusBox.h"
+#include "platform/World.h"
+#include "state/DataSaver_Loader.h"
+
+namespace seishun {
+
+namespace {
+constexpr const char* kNameCheckSuffix = " さんですね！";
+} // namespace
+
+void Name::start() {
+    messagel = eng::refTo(world().require(kMessageUI).require<MessageL>());
+    loadsuru = eng::refTo(world().require(kGameManager).require<Loadsuru>());
+}
+
+eng::InputField& Name::field() const {
+    if (eng::InputField* f = inputField.get()) return *f;
+    throw eng::EngineError("the name input is missing");
+}
+
+Loadsuru& Name::manager() const {
+    if (Loadsuru* l = loadsuru.get()) return *l;
+    return world().require(kGameManager).require<Loadsuru>();
+}
+
+void Name::takeName() {
+    saveload = &saveStore(world());
+    saveload->Status.NAME = field().text();
+    saveload->SavePlayerData();
+}
+
+void Name::InputText() {
+    takeName();
+    if (eng::Object* decide = manager().Decide.get()) {
+        decide->setActive(true);
+    } else {
+        throw eng::EngineError("the Decide button is missing");
+    }
+}
+
+void Name::EndText() {
+    takeName();
+    field().object().setActive(false);
+    Loadsuru& flow = manager();
+    flow.flag = Loadsuru::kAskName;
+    if (eng::Object* decide = flow.Decide.get()) decide->setActive(false);
+    MessageL* window = messagel.get();
+    if (window == nullptr) window = &world().require(kMessageUI).require<MessageL>();
+    window->SetMessagePanel(saveload->Status.NAME + kNameCheckSuffix);
+}
+
+} // namespace seishun
