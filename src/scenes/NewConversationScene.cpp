@@ -1,9 +1,63 @@
 #include "scenes/SceneBuilders.h"
 
+#include "collection/SceneView.h"
+#include "conversation/ConversationSceneNames.h"
+#include "conversation/SetConversation.h"
 #include "flow/StatusBox.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 
 namespace seishun {
 
-void buildNewConversation(eng::World& world) { ensureStatusBox(world); }
+namespace {
+
+// Layers, bottom to top: the background, the actors, the message window, the flash.
+constexpr int kBackgroundLayer = 0;
+constexpr int kActorLayer = 1;
+constexpr int kMessageLayer = 2;
+constexpr int kFlashLayer = 10;
+
+// The message window along the bottom edge; the bubbles sit on its upper edge, each on its
+// speaker's side, between the actor and the middle of the screen.
+constexpr eng::Vec2 kWindowSize{780, 130};
+constexpr eng::Vec3 kWindowPosition{0, -152, 0};
+constexpr eng::Vec2 kTextSize{716, 100};
+constexpr eng::Vec3 kTextPosition{0, -154, 0};
+constexpr float kTextPoints = 23;
+constexpr eng::Color kTextColour{58, 44, 60, 255};
+constexpr eng::Vec2 kBubbleSize{90, 60};
+constexpr eng::Vec3 kLeftBubblePosition{-120, -62, 0};
+constexpr eng::Vec3 kRightBubblePosition{120, -62, 0};
+
+eng::Object& makeImage(eng::World& world, eng::Object& parent, std::string name, std::string picture, eng::Vec2 size,
+                       eng::Vec3 position) {
+    eng::Object& object = world.create(std::move(name), &parent);
+    object.add<eng::Image>(std::move(picture));
+    object.size = size;
+    object.localPosition = position;
+    return object;
+}
+
+} // namespace
+
+void buildNewConversation(eng::World& world) {
+    makeSceneCamera(world);
+    makeCanvas(world, kBackGroundCanvas, kBackgroundLayer);
+    makeCanvas(world, kHumanCanvas, kActorLayer);
+
+    eng::Object& messages = makeCanvas(world, kMessageCanvas, kMessageLayer);
+    makeImage(world, messages, "MessageWindow", "UI/MessageWindow", kWindowSize, kWindowPosition);
+    makeImage(world, messages, kLeftBubble, "UI/BubbleLeft", kBubbleSize, kLeftBubblePosition).setActive(false);
+    makeImage(world, messages, kRightBubble, "UI/BubbleRight", kBubbleSize, kRightBubblePosition).setActive(false);
+    eng::Object& text = world.create(kSerihuText, &messages);
+    text.size = kTextSize;
+    text.localPosition = kTextPosition;
+    text.add<eng::Label>("", kTextPoints, kTextColour);
+
+    makeCanvas(world, kFlashCanvas, kFlashLayer);
+
+    ensureStatusBox(world);
+    world.create("SetConversation").add<SetConversation>();
+}
 
 } // namespace seishun

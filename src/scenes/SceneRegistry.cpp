@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "conversation/ConversationFactory.h"
 #include "scenes/PictureTemplate.h"
 #include "scenes/SceneBuilders.h"
 
@@ -22,6 +23,9 @@ std::span<const SceneEntry> sceneRegistry() {
     return kScenes;
 }
 
-void registerTemplates(eng::World& world) { world.addTemplateSource(&makePictureTemplate); }
+void registerTemplates(eng::World& world) {
+    world.addTemplateSource(&makeConversationTemplate);
+    world.addTemplateSource(&makePictureTemplate);
+}
 
 } // namespace seishun

@@ -1,0 +1,50 @@
+#include "conversation/ConversationFactory.h"
+
+#include "conversation/ConversationTemplateLoader.h"
+#include "conversation/SuperConversation.h"
+#include "state/ChangeCorectSaveFlag.h"
+#include "state/ZezirizuSave.h"
+
+namespace seishun {
+
+namespace {
+
+void addController(eng::Object& root, std::string_view templateName, const ConversationTemplate& conversation) {
+    switch (conversation.kind) {
+    case ConversationKind::SuperConversation:
+        root.add<SuperConversation>(conversation);
+        return;
+    case ConversationKind::KanojoConv:
+    case ConversationKind::ChoiseConversation:
+    case ConversationKind::ProbChoise:
+        break;
+    }
+    throw eng::EngineError("conversation template " + std::string(templateName) + ".json: the kind " +
+                           std::string(kindName(conversation.kind)) + " cannot be played yet");
+}
+
+void addComponent(eng::Object& root, const std::string& component) {
+    if (component == kZezirizuSaveComponent) {
+        root.add<ZezirizuSave>();
+    } else if (component == kChangeCorectSaveFlagComponent) {
+        root.add<ChangeCorectSaveFlag>();
+    }
+}
+
+} // namespace
+
+bool makeConversationTemplate(eng::World& world, std::string_view name, eng::Object& root) {
+    if (!ConversationTemplateLoader::serves(name)) return false;
+    const ConversationTemplateLoader loader(world.assets());
+    const auto loaded = loader.load(name);
+    if (loaded.outcome == ConversationTemplateLoader::Outcome::Missing) return false;
+    if (!loaded.conversation) throw eng::EngineError(ConversationTemplateLoader::describe(name, loaded));
+
+    const ConversationTemplate& conversation = *loaded.conversation;
+    root.setName(conversation.name + "(Clone)");
+    addController(root, name, conversation);
+    for (const auto& component : conversation.components) addComponent(root, component);
+    return true;
+}
+
+} // namespace seishun

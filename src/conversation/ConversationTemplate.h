@@ -1,0 +1,70 @@
+#pragma once
+
+#include "conversation/ConversationEnums.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seishun {
+
+// The four conversation controllers a template can carry.
+enum class ConversationKind { SuperConversation, KanojoConv, ChoiseConversation, ProbChoise };
+
+[[nodiscard]] std::string_view kindName(ConversationKind kind);
+
+// The extra components a template may give its object, by name.
+inline constexpr std::string_view kZezirizuSaveComponent = "ZezirizuSave";
+inline constexpr std::string_view kChangeCorectSaveFlagComponent = "ChangeCorectSaveFlag";
+
+// One line of a conversation's script: its text, the pictures of the left actor, the right actor
+// and the background (empty: none), the speech bubble and the actors' move at its start.
+struct ScriptLine {
+    std::string text;
+    std::string left;
+    std::string right;
+    std::string background;
+    int bubble = 0;
+    int move = 0;
+};
+
+// A conversation template as read from "ALLConversation/<folder>/<name>.json" and checked.
+// Fields a kind does not use keep their defaults.
+struct ConversationTemplate {
+    std::string name;  // the template's own name (the last part of its path)
+    ConversationKind kind = ConversationKind::SuperConversation;
+    std::vector<std::string> components;  // extra components of the created object
+
+    // Event and girlfriend conversations
+    FlagName flagName = FlagName::Nothing;
+    Bifurcation bifurcation = Bifurcation::Null;
+    std::vector<Items> Item_List;
+    std::vector<Kills> Kill_List;
+    NextBamen NextScene = NextBamen::Event;
+    std::string NextConv;
+    Universities Univ = Universities::Ronin;
+    float MAXHPUP = 0;
+    float HPUP = 0;
+    float MAXMENTALUP = 0;
+    float MENTALUP = 0;
+    float JapaneseUP = 0;
+    float MathUP = 0;
+    float ScienceUP = 0;
+    float SocialUP = 0;
+    float EnglishUP = 0;
+
+    // Choice conversations
+    std::vector<std::string> ChoiseText;
+    std::vector<std::string> ChoisedConvName;
+    std::vector<std::vector<int>> ProbabilityListList;  // one list of percentages per answer
+    std::string ChoiseButton2_1;  // button templates; empty: the scene's default
+    std::string ChoiseButton2_2;
+    std::string ChoiseButton3_0;
+    std::string ChoiseButton3_1;
+    std::string ChoiseButton3_2;
+
+    std::vector<ScriptLine> lines;
+};
+
+} // namespace seishun

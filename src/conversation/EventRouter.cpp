@@ -1,0 +1,221 @@
+#include "conversation/EventRouter.h"
+
+#include "conversation/ConversationNames.h"
+#include "conversation/EventTables.h"
+#include "flow/SceneNames.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "state/Careers.h"
+#include "state/Mystatus.h"
+
+#include <array>
+
+namespace seishun {
+
+namespace {
+
+constexpr std::string_view kNone = "NONE";
+constexpr std::string_view kNextDay = "NextDay";
+constexpr std::string_view kEndingSave = "EndingSave";
+constexpr std::string_view kDatedEventPrefix = "StaticEvent";
+constexpr std::string_view kGirlfriendMark = "GirlBif";
+constexpr std::string_view kManyGirlfriends = "Owakare";
+constexpr std::string_view kNoGirlfriend = "NoGirls";
+constexpr std::string_view kKoshien = "Koshien";
+constexpr std::string_view kNoKoshien = "NoKoshien";
+constexpr std::string_view kDraftPrefix = "Draft";
+constexpr std::string_view kHintPrefix = "Hint";
+constexpr std::string_view kFirstStudentHint = "Hint0";
+constexpr std::string_view kYagiyamaFlag = "YagiyamaFlag";
+constexpr std::string_view kTopUniversity = "塔強大学";
+constexpr std::string_view kAtTop = "Tokyo";
+constexpr std::string_view kNoUniversity = "Samrai";
+constexpr std::string_view kElsewhere = "Sonota";
+
+constexpr std::string_view kDating = "Dating";
+constexpr std::array<std::string_view, 3> kClosedStates = {"Finished", "Dating", "Divorced"};
+
+// Conversations whose end leads to an ending whatever their template says.
+struct EndingRow {
+    std::string_view name;
+    std::string_view next;  // empty: a hint
+    bool setsUniversity;
+};
+constexpr std::array<EndingRow, 10> kEndingFamily = {{
+    {"HikikomoriEnding", kEndingSave, true},
+    {"OhmoriyamaEndingBad", kEndingSave, true},
+    {"SeitoEndingBad", kEndingSave, true},
+    {"Ohmoriyama7", "OhmoriyamaEndingBad", true},
+    {"Seito7-0", "SeitoEndingBad", true},
+    {"Draft1", kEndingSave, true},
+    {"Draft3", kEndingSave, true},
+    {"StaticEvent3023Samrai", kEndingSave, true},
+    {"EndingSave1", "", false},
+    {"EndingSave3", "", false},
+}};
+
+// Chance of the school reaching the tournament: the club's count + 10 in 100.
+constexpr int kKoshienBonus = 10;
+
+// The draft. A count of 30 club weeks or less is never picked; above that a Koshien appearance
+// adds 10 to the count, and a draw r from 1 to 100 (the count read as a percentage, as for the
+// tournament) below count - 20 means the first round, below the count the third, else none.
+constexpr int kDraftThreshold = 30;
+constexpr int kDraftKoshienBonus = 10;
+constexpr int kDraftFirstRoundMargin = 20;
+
+const std::string& stateOf(const Mystatus& record, std::string_view flag) {
+    static const std::string kNoState;
+    const auto slot = record.slotOfFlag(flag);
+    return slot ? record.FlagStateList[*slot] : kNoState;
+}
+
+std::string sceneFor(NextBamen next) {
+    return next == NextBamen::Title ? std::string(kTitleScene) : std::string(enumName(next));
+}
+
+} // namespace
+
+EventRouter::EventRouter(Mystatus& record, eng::Random& random, FinishedStudents finishedStudents)
+    : record_(record), random_(random), finishedStudents_(std::move(finishedStudents)) {}
+
+EventRouter::Decision EventRouter::route(const Ended& ended) {
+    Decision decision;
+    if (routeEnding(ended, decision)) return decision;
+
+    if (record_.Date == events::CommonTestDay && ended.Univ != Universities::Ronin) {
+        record_.university = std::string(enumName(ended.Univ));
+    }
+    countEpisode(ended.name);
+    if (ended.NextScene == NextBamen::NewConversation) record_.ConvName = std::string(ended.NextConv);
+
+    if (ended.NextScene != NextBamen::Event) {
+        // The title is left as it is; every other scene starts from the end of the day.
+        if (ended.NextScene != NextBamen::Title) record_.MovieName = std::string(kNextDay);
+        decision.battleMusic = ended.NextScene == NextBamen::Kmp;
+        decision.scene = sceneFor(ended.NextScene);
+        return decision;
+    }
+    if (events::holds(events::StaticEventDay, record_.Date)) {
+        datedEvent(ended.name);
+        decision.scene = kConversationScene;
+        return decision;
+    }
+    const std::string met = RandomChoose();
+    if (met == kNone) {
+        record_.MovieName = std::string(kNextDay);
+        decision.scene = kMovieScene;
+    } else {
+        record_.ConvName = met;
+        decision.waitFlash = true;
+        decision.scene = kConversationScene;
+    }
+    return decision;
+}
+
+bool EventRouter::routeEnding(const Ended& ended, Decision& decision) {
+    for (const auto& row : kEndingFamily) {
+        if (row.name != ended.name) continue;
+        if (row.setsUniversity) record_.university = std::string(enumName(ended.Univ));
+        if (!row.next.empty()) {
+            record_.ConvName = std::string(row.next);
+        } else if (finishedStudents_() == 1) {
+            record_.ConvName = std::string(kFirstStudentHint);
+        } else {
+            record_.ConvName = std::string(kHintPrefix) + std::to_string(random_.range(1, events::HintNum + 1));
+        }
+        decision.scene = kConversationScene;
+        return true;
+    }
+    return false;
+}
+
+void EventRouter::countEpisode(std::string_view name) {
+    const std::string character = ConversationNames::stem(name, StemDigits::ZeroToSeven);
+    if (character == kNone) return;
+    if (const auto slot = record_.slotOfCharacter(character)) ++record_.humancountflag[*slot];
+}
+
+void EventRouter::datedEvent(std::string_view name) {
+    const int date = record_.Date;
+    record_.ConvName = std::string(kDatedEventPrefix) + std::to_string(date);
+
+    if (events::holds(events::StaticEventDayDate, date) && eng::text::contains(name, kGirlfriendMark)) {
+        std::size_t dating = 0;
+        std::string_view girlfriend;
+        for (const auto girl : events::GirlFriends) {
+            if (stateOf(record_, std::string(girl) + kFlagSuffix) == kDating) {
+                ++dating;
+                girlfriend = girl;
+            }
+        }
+        if (dating == 1) {
+            record_.ConvName += girlfriend;
+        } else {
+            record_.ConvName = std::string(dating > 1 ? kManyGirlfriends : kNoGirlfriend);
+        }
+    }
+    if (events::holds(events::Baseballs, date)) {
+        bool reached = false;
+        if (stateOf(record_, kYagiyamaFlag) == kDating) {
+            const int r = random_.range(1, 101);
+            reached = !(record_.baseballcount + kKoshienBonus < r);
+        }
+        record_.ConvName = std::string(reached ? kKoshien : kNoKoshien);
+        if (reached) record_.koshienflag = true;
+    }
+    if (events::holds(events::Draft, date) && eng::text::startsWith(name, kDraftPrefix)) record_.ConvName = draftOutcome();
+    if (date == events::SecondStageDay) {
+        record_.ConvName += record_.university == kTopUniversity  ? kAtTop
+                            : record_.university == kDefaultCareer ? kNoUniversity
+                                                                   : kElsewhere;
+    }
+}
+
+std::string EventRouter::draftOutcome() {
+    static constexpr std::string_view kFirstRound = "Draft1";
+    static constexpr std::string_view kThirdRound = "Draft3";
+    static constexpr std::string_view kNotPicked = "Draft5";
+    if (record_.baseballcount <= kDraftThreshold) return std::string(kNotPicked);
+    const int count = record_.baseballcount + (record_.koshienflag ? kDraftKoshienBonus : 0);
+    const int r = random_.range(1, 101);
+    if (r < count - kDraftFirstRoundMargin) return std::string(kFirstRound);
+    if (r < count) return std::string(kThirdRound);
+    return std::string(kNotPicked);
+}
+
+std::string EventRouter::RandomChoose() {
+    const int r = random_.range(0, 100);
+    // The last slot is never drawn. A record whose drawable slots are all empty (an edited save)
+    // meets nobody instead of drawing for ever.
+    const int drawable = static_cast<int>(record_.HumanList.size()) - 1;
+    bool anyone = false;
+    for (int s = 0; s < drawable; ++s) anyone = anyone || record_.HumanList[static_cast<std::size_t>(s)] != kNone;
+    if (!anyone) return std::string(kNone);
+    std::size_t slot = 0;
+    do {
+        slot = static_cast<std::size_t>(random_.range(0, drawable));
+    } while (record_.HumanList[slot] == kNone);
+
+    const std::string name = Nothing(record_.HumanList[slot]);
+    if (name == kNone) return name;
+    if (r < 50) return std::string(kNone);
+    const int count = record_.humancountflag[slot];
+    const std::string state = PlusFlagState(name);
+    for (const auto closed : kClosedStates) {
+        if (state == closed) return std::string(kNone);
+    }
+    if (!record_.NextRandomCheck[slot]) return std::string(kNone);
+    return name + std::to_string(count) + state;
+}
+
+std::string EventRouter::Nothing(std::string_view name) {
+    return events::holds(events::NeverByChance, name) ? std::string(kNone) : std::string(name);
+}
+
+std::string EventRouter::PlusFlagState(std::string_view name) const {
+    const std::string& state = stateOf(record_, std::string(name) + kFlagSuffix);
+    return state == enumName(Bifurcation::Null) ? std::string() : state;
+}
+
+} // namespace seishun
