@@ -1,0 +1,315 @@
+#include "app/ContentChecker.h"
+
+#include "conversation/ConversationNames.h"
+#include "conversation/ConversationTemplateLoader.h"
+#include "conversation/EventTables.h"
+#include "conversation/SetConversation.h"
+#include "flow/Anime.h"
+#include "platform/AssetStore.h"
+#include "platform/Text.h"
+#include "state/CharacterSlots.h"
+#include "state/Mystatus.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using seishun::Bifurcation;
+using seishun::ConversationKind;
+using seishun::ConversationNames;
+using seishun::ConversationTemplate;
+using seishun::ConversationTemplateLoader;
+using seishun::FolderRule;
+using seishun::NextBamen;
+namespace events = seishun::events;
+
+constexpr std::string_view kJson = ".json";
+
+// Conversation names the game's code produces, beside the tables of the routing.
+constexpr std::string_view kActivityFollowUps[] = {"Studied", "Clubed", "Lested"};                   // the week's transition
+constexpr std::string_view kFirstWeek = "StaticEvent1041";                                          // a new game
+constexpr std::string_view kPunishment = "InCorrectSave";                                           // the week's choice
+constexpr std::string_view kGraduationNames[] = {"Sotsugyosiki", "EndingSave", "HikikomoriEnding"};  // the transition
+constexpr std::string_view kTournament[] = {"Koshien", "NoKoshien"};
+constexpr std::string_view kDraftOutcomes[] = {"Draft1", "Draft3", "Draft5"};
+constexpr std::string_view kGirlfriendOutcomes[] = {"Owakare", "NoGirls"};
+constexpr std::string_view kSecondStageSuffixes[] = {"Tokyo", "Samrai", "Sonota"};
+// The exam results (the maze and the battle).
+constexpr std::string_view kExamResults[] = {"Test_finish",     "Test_finish_Bad", "Test_finish_Good", "Test_finish_all",
+                                             "CenterFinished1", "CenterFinished2", "CenterFinished3",  "CenterFinished4",
+                                             "CenterFinished5", "CenterFinished6", "TokyoPass",        "TokyoFail",
+                                             "SonotaPass",      "SonotaFail"};
+// Episodes whose end leads to an ending of their own.
+constexpr std::pair<std::string_view, std::string_view> kEndingEpisodes[] = {{"Ohmoriyama/Ohmoriyama7", "OhmoriyamaEndingBad"},
+                                                                             {"Seito/Seito7-0", "SeitoEndingBad"}};
+constexpr std::string_view kEndingPrefix = "Ending";
+constexpr std::string_view kDatedEventPrefix = "StaticEvent";
+// Dates that are no week of the game (weeks are numbered from 1).
+constexpr int kNoDate = 1040;
+
+// A template that must exist: any one of the alternatives will do (the first is the one named
+// in reports and in the pending list), with who needs it.
+struct Requirement {
+    std::vector<std::string> alternatives;  // template names "ALLConversation/<folder>/<name>"
+    std::string neededBy;                    // a template file, or empty for the game itself
+    std::string why;
+};
+
+std::string pendingKey(std::string_view templateName) {
+    return std::string(templateName.substr(ConversationNames::kTemplateFolder.size()));
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The template the selector creates for a name, with a record whose flags are all "Null" (the
+// flag-state variants fall back to it).
+std::string selectorTarget(std::string_view name, const char* yagiyamaState = "Null") {
+    seishun::Mystatus record;
+    record.ConvName = std::string(name);
+    record.FlagStateList[*record.slotOfCharacter("Yagiyama")] = yagiyamaState;
+    return seishun::SetConversation::selectTemplate(record, [](std::string_view) { return false; });
+}
+
+class Check {
+public:
+    explicit Check(const eng::AssetStore& assets) : assets_(assets), loader_(assets) {}
+
+    std::vector<std::string> run() {
+        for (const auto& name : assets_.list("ALLConversation", kJson)) checkTemplate(name);
+        requireGameNames();
+        evaluate();
+        return std::move(faults_);
+    }
+
+private:
+    void fault(std::string line) { faults_.push_back(std::move(line)); }
+
+    void require(std::vector<std::string> alternatives, std::string neededBy, std::string why) {
+        requirements_.push_back({std::move(alternatives), std::move(neededBy), std::move(why)});
+    }
+
+    // A name the game's code produces, as the selector files it.
+    void requireByGame(std::string_view name, const std::string& why) { require({selectorTarget(name)}, "", why); }
+
+    // ---- Templates ---------------------------------------------------------------------------
+
+    void checkTemplate(const std::string& name) {
+        const std::string file = name + std::string(kJson);
+        const auto loaded = loader_.load(name);
+        if (!loaded.conversation) {
+            for (const auto& f : loaded.faults) fault(file + ": " + f);
+            return;
+        }
+        const ConversationTemplate& t = *loaded.conversation;
+        checkChoices(file, t);
+        checkSuccessorFields(file, t);
+        checkEpisodeChain(name, file, t);
+    }
+
+    void checkChoices(const std::string& file, const ConversationTemplate& t) {
+        if (t.kind != ConversationKind::ChoiseConversation && t.kind != ConversationKind::ProbChoise) return;
+        if (t.ChoiseText.size() != 2 && t.ChoiseText.size() != 3) {
+            fault(file + ": " + std::to_string(t.ChoiseText.size()) + " answers in ChoiseText; a choice offers 2 or 3");
+        }
+        if (t.kind == ConversationKind::ChoiseConversation && t.ChoisedConvName.size() < t.ChoiseText.size()) {
+            fault(file + ": " + std::to_string(t.ChoiseText.size()) + " answers but " + std::to_string(t.ChoisedConvName.size()) +
+                  " names in ChoisedConvName");
+        }
+        const FolderRule rule =
+            t.kind == ConversationKind::ChoiseConversation ? FolderRule::ChoiceButton : FolderRule::ChanceChoiceButton;
+        for (const auto& chosen : t.ChoisedConvName) {
+            const std::string target = ConversationNames::templatePath(ConversationNames::folderOf(chosen, rule), chosen);
+            require({target}, file, "ChoisedConvName " + inQuotes(chosen));
+        }
+    }
+
+    void checkSuccessorFields(const std::string& file, const ConversationTemplate& t) {
+        if (t.kind != ConversationKind::SuperConversation && t.kind != ConversationKind::KanojoConv) return;
+        if (t.NextScene == NextBamen::NewConversation) {
+            if (t.NextConv.empty()) {
+                fault(file + ": NextScene is NewConversation but NextConv names no conversation");
+            } else {
+                require({selectorTarget(t.NextConv)}, file, "NextConv " + inQuotes(t.NextConv));
+                // Yagiyama's ending has a second form once her story is completed.
+                const std::string completed = selectorTarget(t.NextConv, "Finished");
+                if (completed != selectorTarget(t.NextConv)) require({completed}, file, "NextConv " + inQuotes(t.NextConv));
+            }
+        } else if (!t.NextConv.empty()) {
+            fault(file + ": NextConv " + inQuotes(t.NextConv) + " is never used: NextScene is " +
+                  std::string(seishun::enumName(t.NextScene)));
+        }
+        // A conversation of a dated event that ends without a fixed successor on its own date
+        // selects that dated event again, for ever.
+        if (t.kind == ConversationKind::SuperConversation && t.NextScene == NextBamen::Event && playsOnItsOwnDate(t.name)) {
+            fault(file + ": it ends with NextScene Event on the date of its dated event, which selects that event again; "
+                         "name a fixed successor");
+        }
+    }
+
+    static bool playsOnItsOwnDate(std::string_view name) {
+        for (const auto fixed : kGirlfriendOutcomes) {
+            if (name == fixed) return true;
+        }
+        for (const auto fixed : kTournament) {
+            if (name == fixed) return true;
+        }
+        if (name == kDraftOutcomes[2]) return true;  // the others lead to the ending save
+        if (!eng::text::startsWith(name, kDatedEventPrefix)) return false;
+        const std::string_view rest = name.substr(kDatedEventPrefix.size());
+        for (const int date : events::StaticEventDay) {
+            if (eng::text::startsWith(rest, std::to_string(date))) return true;
+        }
+        return false;
+    }
+
+    // A character's episode names the episode after it, unless it ends the story. The episode's
+    // number is the character's count when it plays (chance encounters, going out and the
+    // answers of a choice all keep it), so the next one is that number + 1 with the state left.
+    void checkEpisodeChain(const std::string& name, const std::string& file, const ConversationTemplate& t) {
+        if (t.kind != ConversationKind::SuperConversation) return;
+        const std::string character = ConversationNames::stem(t.name, seishun::StemDigits::ZeroToSeven);
+        const auto& humans = seishun::initialHumanList();
+        if (character == seishun::kNoCharacter || !seishun::slotOf(humans, character)) return;
+        if (eng::text::startsWith(character, "Sta") || !eng::text::startsWith(t.name, character)) return;
+        for (const auto& [episode, ending] : kEndingEpisodes) {
+            if (pendingKey(name) == episode) return;
+        }
+        if (t.bifurcation == Bifurcation::Finished || t.bifurcation == Bifurcation::Dating ||
+            t.bifurcation == Bifurcation::Divorced) {
+            return;
+        }
+        const std::string digits = t.name.substr(character.size(), t.name.find_first_not_of("0123456789", character.size()) -
+                                                                       character.size());
+        if (digits.empty() || digits.size() > 3) return;
+        const int count = std::stoi(digits);
+        const std::string next = ConversationNames::nextEpisodeName(character, count, t.bifurcation);
+        const std::string plain = character + std::to_string(count + 1);
+        std::vector<std::string> alternatives = {ConversationNames::templatePath(character, next)};
+        if (plain != next) alternatives.push_back(ConversationNames::templatePath(character, plain));
+        require(std::move(alternatives), file, "the next episode");
+    }
+
+    // ---- Names of the game -------------------------------------------------------------------
+
+    void requireGameNames() {
+        for (const auto name : kActivityFollowUps) requireByGame(name, "the follow-up of an activity");
+        requireByGame(kFirstWeek, "the first week of a new game");
+        requireByGame(kPunishment, "the punishment for leaving without saving");
+        for (const auto name : kGraduationNames) requireByGame(name, "the graduation");
+        for (const auto name : kExamResults) requireByGame(name, "an exam result");
+
+        std::set<int> dates(events::StaticEventDay.begin(), events::StaticEventDay.end());
+        for (const int date : dates) {
+            // On the tournament's dates the routing names the tournament, on the second-stage
+            // exam's date the kind of university; the event's own name is never reached there.
+            if (date == kNoDate || events::holds(events::Baseballs, date) || date == events::SecondStageDay) continue;
+            requireByGame(std::string(kDatedEventPrefix) + std::to_string(date), "the dated event of " + std::to_string(date));
+        }
+        for (const int date : events::StaticEventDayDate) {
+            for (const auto girl : events::GirlFriends) {
+                requireByGame(std::string(kDatedEventPrefix) + std::to_string(date) + std::string(girl),
+                              "the girlfriend date of " + std::to_string(date));
+            }
+        }
+        for (const auto name : kGirlfriendOutcomes) requireByGame(name, "a girlfriend date");
+        for (const auto name : kTournament) requireByGame(name, "the tournament");
+        for (const auto name : kDraftOutcomes) requireByGame(name, "the draft");
+        for (const auto suffix : kSecondStageSuffixes) {
+            requireByGame(std::string(kDatedEventPrefix) + std::to_string(events::SecondStageDay) + std::string(suffix),
+                          "the second-stage exam day");
+        }
+        for (const auto& character : seishun::Anime().Endings) {
+            requireByGame(std::string(kEndingPrefix) + character, "the ending of " + character);
+        }
+        require({selectorTarget(std::string(kEndingPrefix) + "Yagiyama", "Finished")}, "", "the ending of Yagiyama");
+        for (const auto& [episode, ending] : kEndingEpisodes) {
+            if (loader_.exists(std::string(ConversationNames::kTemplateFolder) + std::string(episode))) {
+                requireByGame(ending, "the end of " + std::string(episode));
+            }
+        }
+        requireByGame("Hint0", "the hint of the first finished student");
+        for (int i = 1; i <= events::HintNum; ++i) requireByGame("Hint" + std::to_string(i), "a hint");
+        for (const auto& character : seishun::initialHumanList()) {
+            if (character == seishun::kNoCharacter || events::holds(events::NeverByChance, character)) continue;
+            requireByGame(character + "1", "the first chance encounter with " + character);
+        }
+    }
+
+    // ---- Verdict -----------------------------------------------------------------------------
+
+    [[nodiscard]] bool satisfied(const Requirement& r) {
+        return std::any_of(r.alternatives.begin(), r.alternatives.end(), [this](const std::string& name) {
+            auto [it, added] = exists_.try_emplace(name, false);
+            if (added) it->second = loader_.exists(name);
+            return it->second;
+        });
+    }
+
+    std::set<std::string> readPending() {
+        std::set<std::string> listed;
+        const auto text = assets_.readText(ContentChecker::kPendingList, ContentChecker::kPendingExtension);
+        if (!text) return listed;
+        const std::string file = std::string(ContentChecker::kPendingList) + std::string(ContentChecker::kPendingExtension);
+        std::istringstream lines(*text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (line.empty()) continue;
+            if (!listed.insert(line).second) fault(file + ": " + inQuotes(line) + " is listed twice");
+        }
+        return listed;
+    }
+
+    void evaluate() {
+        const std::set<std::string> pending = readPending();
+        std::set<std::string> stillPending;
+        std::set<std::string> reported;  // a name the game needs is reported once
+        for (const auto& r : requirements_) {
+            if (satisfied(r)) continue;
+            const std::string key = pendingKey(r.alternatives.front());
+            if (pending.count(key) != 0) {
+                stillPending.insert(key);
+                continue;
+            }
+            std::string line;
+            if (r.neededBy.empty()) {
+                if (!reported.insert(key).second) continue;
+                line = r.alternatives.front() + std::string(kJson) + ": missing; the game leads to it (" + r.why + ")";
+            } else {
+                line = r.neededBy + ": " + r.why + " leads to " + r.alternatives.front();
+                for (std::size_t i = 1; i < r.alternatives.size(); ++i) line += " (or " + r.alternatives[i] + ")";
+                line += ", which does not exist";
+            }
+            fault(std::move(line));
+        }
+        const std::string file = std::string(ContentChecker::kPendingList) + std::string(ContentChecker::kPendingExtension);
+        for (const auto& key : pending) {
+            if (stillPending.count(key) != 0) continue;
+            const std::string name = std::string(ConversationNames::kTemplateFolder) + key;
+            if (loader_.exists(name)) {
+                fault(file + ": " + inQuotes(key) + " exists now; take it off the list");
+            } else {
+                fault(file + ": nothing leads to " + inQuotes(key) + " any more; take it off the list");
+            }
+        }
+    }
+
+    const eng::AssetStore& assets_;
+    ConversationTemplateLoader loader_;
+    std::vector<std::string> faults_;
+    std::vector<Requirement> requirements_;
+    std::map<std::string, bool> exists_;
+};
+
+} // namespace
+
+ContentChecker::ContentChecker(const eng::AssetStore& assets) : assets_(assets) {}
+
+std::vector<std::string> ContentChecker::check() const { return Check(assets_).run(); }
+
+} // namespace app

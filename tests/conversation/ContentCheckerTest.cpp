@@ -1,0 +1,95 @@
+// The content check of `seishun lint`, over a small asset folder with known faults.
+#include "ConversationWorld.h"
+
+#include "app/ContentChecker.h"
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct ContentCheck : ::testing::Test {
+    eng::Log log;
+    std::vector<std::string> faults;
+
+    void SetUp() override {
+        log.setEcho(false);
+        const eng::AssetStore assets({conversation_tests::conversationFixtures() / "lint"}, log);
+        faults = app::ContentChecker(assets).check();
+    }
+    [[nodiscard]] bool reported(std::string_view line) const {
+        return std::find(faults.begin(), faults.end(), line) != faults.end();
+    }
+    [[nodiscard]] bool mentions(std::string_view fragment) const {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(fragment) != std::string::npos; });
+    }
+};
+
+TEST_F(ContentCheck, ReportsEachFaultOfABrokenTemplate) {
+    EXPECT_TRUE(reported("ALLConversation/General/StatusBroken.json: Univ: unknown Universities \"東京大学\""));
+    EXPECT_TRUE(reported("ALLConversation/General/StatusBroken.json: lines[0].text: a line needs at least one character"));
+}
+
+TEST_F(ContentCheck, FollowsTheNamesTemplatesGive) {
+    EXPECT_TRUE(reported("ALLConversation/Kiryu/Kiryu2.json: ChoisedConvName \"Kiryu2Bad\" leads to "
+                         "ALLConversation/Kiryu/Kiryu2Bad, which does not exist"));
+    EXPECT_FALSE(mentions("\"Kiryu2Good\""));
+    // The chance-choice button files "Tokyo..." with the university words.
+    EXPECT_TRUE(reported("ALLConversation/Nasu/Nasu2.json: ChoisedConvName \"TokyoPass\" leads to "
+                         "ALLConversation/CenterFinished/TokyoPass, which does not exist"));
+    EXPECT_TRUE(reported("ALLConversation/General/Lested.json: NextScene is NewConversation but NextConv names no conversation"));
+    EXPECT_TRUE(reported("ALLConversation/General/Clubed.json: NextConv \"Lested\" is never used: NextScene is Event"));
+    EXPECT_TRUE(reported("ALLConversation/Nasu/Nasu2.json: 4 answers in ChoiseText; a choice offers 2 or 3"));
+}
+
+TEST_F(ContentCheck, FollowsEachEpisodeToTheNextUnlessTheStoryEnds) {
+    EXPECT_TRUE(reported("ALLConversation/Kiryu/Kiryu2Good.json: the next episode leads to ALLConversation/Kiryu/Kiryu3Good "
+                         "(or ALLConversation/Kiryu/Kiryu3), which does not exist"));
+    EXPECT_FALSE(mentions("Kiryu/Kiryu1.json")) << "Kiryu2 exists";
+    EXPECT_FALSE(mentions("Kiryu/Kiryu6Good.json")) << "a finished story has no next episode";
+}
+
+TEST_F(ContentCheck, ADatedEventMustNameItsSuccessor) {
+    EXPECT_TRUE(mentions("ALLConversation/StaticEvent/StaticEvent1042.json: it ends with NextScene Event on the date of its dated event"));
+}
+
+TEST_F(ContentCheck, RequiresTheNamesTheGameProduces) {
+    for (const char* name : {"ALLConversation/StaticEvent/StaticEvent1041", "ALLConversation/StaticEvent/StaticEvent3103",
+                             "ALLConversation/StaticEvent/StaticEvent1022Uozu", "ALLConversation/StaticEvent/StaticEvent3023Samrai",
+                             "ALLConversation/Special/Koshien", "ALLConversation/Special/Draft5", "ALLConversation/Special/Owakare",
+                             "ALLConversation/Special/InCorrectSave", "ALLConversation/StaticEvent/Sotsugyosiki",
+                             "ALLConversation/Ending/KumaEnding", "ALLConversation/Ending/EndingSave", "ALLConversation/Hint/Hint13",
+                             "ALLConversation/General/Test_finish_all", "ALLConversation/CenterFinished/CenterFinished6",
+                             "ALLConversation/StaticEvent/SonotaFail", "ALLConversation/Kuma/Kuma1"}) {
+        EXPECT_TRUE(mentions(std::string(name) + ".json: missing; the game leads to it")) << name;
+    }
+    // Never reached: no such week, the tournament's and the second-stage exam's own names, and the
+    // characters met only in dated events.
+    for (const char* name : {"StaticEvent1040", "StaticEvent1063.json", "StaticEvent3023.json", "Sandwich1", "Sakura1", "Josco1",
+                             "OhmoriyamaEndingBad", "Hint14"}) {
+        EXPECT_FALSE(mentions(name)) << name;
+    }
+    EXPECT_FALSE(mentions("General/Studied.json: missing"));
+}
+
+TEST_F(ContentCheck, ReportsAGameNameOnce) {
+    EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
+                            [](const std::string& f) { return f.starts_with("ALLConversation/Special/NoGirls.json"); }),
+              1);
+}
+
+TEST_F(ContentCheck, ThePendingListOnlyShrinks) {
+    // Listed and still missing: accepted.
+    EXPECT_FALSE(mentions("StaticEvent/StaticEvent1071.json"));
+    EXPECT_FALSE(mentions("Ending/YagiyamaEndingBad, which"));
+    EXPECT_FALSE(mentions("Hint/Hint3.json"));
+    // Listed but written, listed but needed by nothing, listed twice: faults.
+    EXPECT_TRUE(reported("ALLConversation/lint-pending.txt: \"General/Studied\" exists now; take it off the list"));
+    EXPECT_TRUE(reported("ALLConversation/lint-pending.txt: nothing leads to \"General/Nothing\" any more; take it off the list"));
+    EXPECT_TRUE(reported("ALLConversation/lint-pending.txt: \"Hint/Hint3\" is listed twice"));
+}
+
+} // namespace
