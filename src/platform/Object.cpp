@@ -31,13 +31,15 @@ void Object::setActive(bool active) {
 }
 
 void Object::notifyActivation(bool becameActive) {
-    for (const auto& component : components_) {
+    // By index, holding each component: a hook may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const auto component = components_[i];
         if (component->removed_) continue;
         if (becameActive) {
             if (!component->awoken_) {
                 world_->wake(*component);
             } else {
-                world_->guard(this, component->typeName() + ".onEnable", [&] { component->onEnable(); });
+                world_->guardHook(*component, "onEnable", [&] { component->onEnable(); });
             }
         } else {
             component->stopAllRoutines();

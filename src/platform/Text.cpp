@@ -17,14 +17,15 @@ std::vector<std::string> regexSplit(const std::string& input, const std::string&
     } catch (const std::regex_error& e) {
         throw EngineError("bad split pattern '" + pattern + "': " + e.what());
     }
+    // One more piece than there are matches, empty ones included at both ends ("a<>" gives "a"
+    // and ""), which a token iterator would drop at the end only.
     std::vector<std::string> pieces;
-    std::sregex_token_iterator it(input.begin(), input.end(), re, -1);
-    for (std::sregex_token_iterator end; it != end; ++it) {
-        pieces.push_back(it->str());
+    auto rest = input.cbegin();
+    for (std::sregex_iterator it(input.begin(), input.end(), re), end; it != end; ++it) {
+        pieces.emplace_back(rest, (*it)[0].first);
+        rest = (*it)[0].second;
     }
-    if (pieces.empty()) {
-        pieces.emplace_back();
-    }
+    pieces.emplace_back(rest, input.cend());
     return pieces;
 }
 

@@ -8,8 +8,8 @@
 // character access (typewriters count characters, not bytes).
 namespace eng::text {
 
-// Splits at every match of the ECMAScript regular expression `pattern`. An invalid pattern
-// throws EngineError.
+// Splits at every match of the ECMAScript regular expression `pattern`: one piece more than
+// there are matches, empty pieces kept. An invalid pattern throws EngineError.
 [[nodiscard]] std::vector<std::string> regexSplit(const std::string& input, const std::string& pattern);
 
 // Escapes every character that has a meaning in a regular expression.

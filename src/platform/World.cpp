@@ -139,7 +139,10 @@ void World::applySceneLoad() {
 // ---- Components ------------------------------------------------------------------------------
 
 void World::registerComponent(Component& component) {
-    components_.push_back(component.weak_from_this());
+    components_.push_back({&component, component.weak_from_this()});
+    if (dynamic_cast<GridContainer*>(&component) != nullptr) {
+        grids_.push_back(std::static_pointer_cast<GridContainer>(component.shared_from_this()));
+    }
     // Woken after the callback that added it returns (or at the end of the scene build or
     // template), so that the fields it is given right after being added are set by then.
     pendingWake_.push_back(component.weak_from_this());
@@ -150,9 +153,9 @@ void World::wake(Component& component) {
     component.awoken_ = true;
     component.awakeFrame_ = frame_;
     Object* object = component.object_;
-    guard(object, component.typeName() + ".awake", [&] { component.awake(); });
+    guardHook(component, "awake", [&] { component.awake(); });
     if (!component.removed_ && object->activeInHierarchy()) {
-        guard(object, component.typeName() + ".onEnable", [&] { component.onEnable(); });
+        guardHook(component, "onEnable", [&] { component.onEnable(); });
     }
 }
 
@@ -183,12 +186,9 @@ void World::step(const FrameInput& input, double deltaTime, Renderer* renderer) 
     wakePending();
     runUpdates();
     runRoutines(RoutineWait::Kind::Seconds);
-    for (const auto& weak : components_) {
-        auto c = weak.lock();
-        if (!c || c->removed_) continue;
-        if (auto* grid = dynamic_cast<GridContainer*>(c.get()); grid != nullptr && c->object_->activeInHierarchy()) {
-            grid->layout();
-        }
+    for (const auto& weak : grids_) {
+        auto grid = weak.lock();
+        if (grid && !grid->removed_ && grid->object_->activeInHierarchy()) grid->layout();
     }
     if (renderer != nullptr) render(*renderer);
     runRoutines(RoutineWait::Kind::EndOfFrame);
@@ -199,16 +199,17 @@ void World::step(const FrameInput& input, double deltaTime, Renderer* renderer) 
 void World::runUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto c = components_[i].lock();
-        if (!c || c->removed_ || !c->awoken_ || c->object_->destroyed_) continue;
+        if (components_[i].alive.expired()) continue;
+        Component* c = components_[i].component;
+        if (c->removed_ || !c->awoken_ || c->object_->destroyed_) continue;
         if (!c->object_->activeInHierarchy()) continue;
         if (!c->started_) {
             if (c->awakeFrame_ >= frame_) continue;  // made this frame: starts in the next one
             c->started_ = true;
-            guard(c->object_, c->typeName() + ".start", [&] { c->start(); });
+            guardHook(*c, "start", [&] { c->start(); });
             wakePending();
         }
-        guard(c->object_, c->typeName() + ".update", [&] { c->update(); });
+        guardHook(*c, "update", [&] { c->update(); });
         wakePending();
     }
 }
@@ -233,11 +234,13 @@ void World::resumeRoutine(Component& component, std::size_t index) {
 void World::runRoutines(RoutineWait::Kind phase) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto c = components_[i].lock();
-        if (!c || c->removed_ || c->routines_.empty()) continue;
-        if (!c->object_->activeInHierarchy()) continue;
+        if (components_[i].alive.expired()) continue;
+        Component* c = components_[i].component;
+        if (c->removed_ || c->routines_.empty()) continue;
+        // Whether the object is active is asked only once a routine is due: most are not.
+        enum class Activity { Unknown, Active, Inactive } activity = Activity::Unknown;
         const std::size_t routineCount = c->routines_.size();
-        for (std::size_t r = 0; r < routineCount; ++r) {
+        for (std::size_t r = 0; r < routineCount && activity != Activity::Inactive; ++r) {
             auto& slot = *c->routines_[r];
             if (slot.cancelled || slot.routine.done()) continue;
             const auto& wait = slot.routine.handle().promise().wait;
@@ -256,7 +259,10 @@ void World::runRoutines(RoutineWait::Kind phase) {
             case RoutineWait::Kind::Start:
                 break;
             }
-            if (due) {
+            if (due && activity == Activity::Unknown) {
+                activity = c->object_->activeInHierarchy() ? Activity::Active : Activity::Inactive;
+            }
+            if (due && activity == Activity::Active) {
                 // An end-of-frame wait begun during the end-of-frame phase means the next frame's.
                 if (wait.kind == RoutineWait::Kind::EndOfFrame) {
                     slot.routine.handle().promise().wait.startFrame = frame_ + 1;
@@ -264,6 +270,7 @@ void World::runRoutines(RoutineWait::Kind phase) {
                 resumeRoutine(*c, r);
             }
         }
+        // Stopped routines go now, also on an inactive object (deactivation stopped them).
         auto& slots = c->routines_;
         slots.erase(std::remove_if(slots.begin(), slots.end(),
                                    [](const auto& s) { return !s->running && (s->cancelled || s->routine.done()); }),
@@ -291,8 +298,9 @@ void World::flushDestroys() {
             stack.insert(stack.end(), o->children_.begin(), o->children_.end());
         }
     }
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](const auto& w) { return w.expired(); }),
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](const auto& e) { return e.alive.expired(); }),
                       components_.end());
+    grids_.erase(std::remove_if(grids_.begin(), grids_.end(), [](const auto& w) { return w.expired(); }), grids_.end());
 }
 
 // ---- Input -----------------------------------------------------------------------------------

@@ -23,6 +23,7 @@ namespace eng {
 
 class Renderer;
 class Camera;
+class GridContainer;
 
 // The services a world runs with. They are owned by the caller (the backend or a test), so two
 // worlds can run side by side in one process.
@@ -124,6 +125,18 @@ public:
         }
     }
     void reportFailure(const Object* object, std::string_view callback, std::string_view what) const;
+    // The same for a hook of a component ("Name.update"); the name is spelled out only on failure,
+    // since this runs for every component in every frame.
+    template <class F>
+    void guardHook(const Component& component, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            reportFailure(&component.object(), component.typeName() + "." + hook, e.what());
+        } catch (...) {
+            reportFailure(&component.object(), component.typeName() + "." + hook, "unknown failure");
+        }
+    }
 
     // Focused text field (set by a press on it).
     [[nodiscard]] Object* focusedInput() const;
@@ -148,7 +161,14 @@ private:
     WorldServices services_;
     Random random_;
     std::vector<std::shared_ptr<Object>> roots_;
-    std::vector<std::weak_ptr<Component>> components_;  // creation order
+    // Every component, in creation order. Components are freed only when destroys are flushed,
+    // so the frame's loops go by the plain pointer and check the weak one without locking it.
+    struct ComponentEntry {
+        Component* component;
+        std::weak_ptr<Component> alive;
+    };
+    std::vector<ComponentEntry> components_;
+    std::vector<std::weak_ptr<GridContainer>> grids_;    // the same order, laid out each frame
     std::vector<std::weak_ptr<Component>> pendingWake_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     bool componentsRemoved_ = false;

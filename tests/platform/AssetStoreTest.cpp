@@ -1,0 +1,104 @@
+// Assets by name, confined to their roots: names come partly from save files and templates.
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Two roots (mods first, then the game's own) and, beside them, a folder that must stay out of reach.
+class AssetStoreTest : public testing::Test {
+protected:
+    AssetStoreTest() {
+        log.setEcho(false);
+        const fs::path game = dir.path() / "assets";
+        const fs::path mods = dir.path() / "mods";
+        const fs::path outside = dir.path() / "private";
+        writeFile(game / "ALLConversation/General/Studied.json", "game");
+        writeFile(game / "Config/settings.json", "settings");
+        writeFile(mods / "ALLConversation/General/Studied.json", "mod");
+        writeFile(outside / "secret.json", "secret");
+        writeFile(game / "a..b.json", "dots inside a name");
+        fs::create_symlink(outside / "secret.json", game / "leak.json");
+        fs::create_directory_symlink(outside, game / "door");
+        fs::create_symlink(game / "Config/settings.json", game / "alias.json");
+        store = std::make_unique<eng::AssetStore>(std::vector<fs::path>{mods, game}, log);
+    }
+    TempDir dir;
+    eng::Log log;
+    std::unique_ptr<eng::AssetStore> store;
+};
+
+struct NameCase {
+    const char* label;
+    std::string name;
+    const char* text;    // nullptr: nothing is loaded
+    const char* logged;  // nullptr: nothing is logged
+};
+
+class Confinement : public AssetStoreTest, public testing::WithParamInterface<NameCase> {};
+
+TEST_P(Confinement, LoadsOnlyNamesBelowARoot) {
+    const auto text = store->readText(GetParam().name);
+    if (GetParam().text == nullptr) {
+        EXPECT_EQ(text, std::nullopt);
+    } else {
+        EXPECT_EQ(text, GetParam().text);
+    }
+    if (GetParam().logged == nullptr) {
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    } else {
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines().front().find(GetParam().logged), std::string::npos) << log.lines().front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, Confinement,
+    testing::Values(NameCase{"ModsComeFirst", "ALLConversation/General/Studied", "mod", nullptr},
+                    NameCase{"GameRoot", "Config/settings", "settings", nullptr},
+                    NameCase{"LinkInsideTheRoot", "alias", "settings", nullptr},
+                    NameCase{"DotsInsideAName", "a..b", "dots inside a name", nullptr},
+                    NameCase{"Missing", "ALLConversation/General/Nothing", nullptr, nullptr},
+                    NameCase{"ParentElement", "../private/secret", nullptr, "refused"},
+                    NameCase{"ParentInTheMiddle", "Config/../Config/settings", nullptr, "refused"},
+                    NameCase{"TrailingParent", "Config/..", nullptr, "refused"},
+                    NameCase{"Absolute", "/etc/passwd", nullptr, "refused"},
+                    NameCase{"Backslash", "Config\\settings", nullptr, "refused"},
+                    NameCase{"Nul", std::string("Config/settings\0x", 17), nullptr, "refused"},
+                    NameCase{"Empty", "", nullptr, "refused"},
+                    NameCase{"FileLinkOutside", "leak", nullptr, "outside"},
+                    NameCase{"FolderLinkOutside", "door/secret", nullptr, "outside"}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(AssetStoreTest, ListsNamesUnderAFolderAcrossRoots) {
+    EXPECT_EQ(store->list("ALLConversation", ".json"), (std::vector<std::string>{"ALLConversation/General/Studied"}));
+    EXPECT_TRUE(store->list("NoSuchFolder", ".json").empty());
+}
+
+TEST_F(AssetStoreTest, ReadsAPicturesSizeFromItsHeader) {
+    // The 24 bytes a PNG begins with: signature, IHDR length and type, width 64, height 32.
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0,    0,   0,   64,  0,    0,    0,    32};
+    writeFile(dir.path() / "assets/UI/Button.png", std::string(reinterpret_cast<const char*>(header), sizeof header));
+    writeFile(dir.path() / "assets/UI/Fake.png", "not a picture at all, but long enough");
+    EXPECT_EQ(store->pictureSize("UI/Button"), (eng::ScreenSize{64, 32}));
+    EXPECT_FALSE(store->pictureExists("UI/Fake"));
+    EXPECT_TRUE(log.contains("UI/Fake"));
+    EXPECT_FALSE(store->pictureExists("../assets/UI/Button"));
+}
+
+} // namespace
