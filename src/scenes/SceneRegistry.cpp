@@ -19,6 +19,7 @@ std::span<const SceneEntry> sceneRegistry() {
         SceneEntry{"NANIWO", &buildNANIWO},
         SceneEntry{"Movie", &buildMovie},
         SceneEntry{"NewConversation", &buildNewConversation},
+        SceneEntry{"DebugScene", &buildDebugScene},
     };
     return kScenes;
 }
