@@ -1,11 +1,14 @@
 #include "app/ScenarioRunner.h"
 
 #include "app/ScriptLine.h"
+#include "platform/JsonRecord.h"
+#include "platform/Text.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -39,6 +42,29 @@ std::optional<std::pair<std::string, std::optional<std::size_t>>> parseKey(const
     const auto index = parseCount(word.substr(open + 1, word.size() - open - 2));
     if (!index) return std::nullopt;
     return std::pair{word.substr(0, open), std::optional<std::size_t>(static_cast<std::size_t>(*index))};
+}
+
+struct SetLine {
+    std::string command;  // "set" or "set-lifetime"
+    std::string key;
+    std::string json;  // the rest of the line as it stands: its quotes are JSON's, not the script's
+};
+
+std::optional<SetLine> splitSetLine(const std::string& text) {
+    constexpr const char* kSpace = " \t";
+    auto word = [&](std::size_t& at) {
+        const std::size_t begin = std::min(text.find_first_not_of(kSpace, at), text.size());
+        at = std::min(text.find_first_of(kSpace, begin), text.size());
+        return text.substr(begin, at - begin);
+    };
+    std::size_t at = 0;
+    SetLine line{word(at), "", ""};
+    if (line.command != "set" && line.command != "set-lifetime") return std::nullopt;
+    line.key = word(at);
+    const std::size_t begin = text.find_first_not_of(kSpace, at);
+    const std::size_t end = text.find_last_not_of(kSpace);
+    if (begin != std::string::npos) line.json = text.substr(begin, end - begin + 1);
+    return line;
 }
 
 std::string quoted(const std::string& text) {
@@ -105,10 +131,26 @@ void ScenarioRunner::printTree(const eng::Object& object, int depth) {
 }
 
 RunStatus ScenarioRunner::runLine(const std::string& text, int number) {
+    // Comments are skipped before parsing: they may hold unbalanced quotes.
+    if (const auto first = text.find_first_not_of(" \t"); first == std::string::npos || text[first] == '#') {
+        return RunStatus::Ok;
+    }
+    if (const auto set = splitSetLine(text)) {
+        if (set->json.empty()) return fail(RunStatus::ScriptError, number, text, "usage: " + set->command + " KEY JSON");
+        const auto key = parseKey(set->key);
+        if (!key) return fail(RunStatus::ScriptError, number, text, "usage: " + set->command + " KEY JSON or KEY[i] JSON");
+        // A value that is not JSON at all is a fault of the script; one the record refuses is not.
+        std::string jsonFault;
+        if (!eng::parseJson(set->json, jsonFault)) return fail(RunStatus::ScriptError, number, text, jsonFault);
+        const auto& hook = set->command == "set" ? hooks_.setRecord : hooks_.setLifetime;
+        if (!hook) return fail(RunStatus::CommandFailed, number, text, "no record to set yet");
+        if (auto fault = hook(key->first, key->second, set->json)) return fail(RunStatus::CommandFailed, number, text, *fault);
+        return RunStatus::Ok;
+    }
     auto parsed = ScriptLine::parse(text);
     if (!parsed) return fail(RunStatus::ScriptError, number, text, "a quoted word is not closed");
     const ScriptLine& line = *parsed;
-    if (line.size() == 0 || line[0].starts_with('#')) return RunStatus::Ok;
+    if (line.size() == 0) return RunStatus::Ok;
     const std::string& command = line[0];
     auto usage = [&](const char* form) { return fail(RunStatus::ScriptError, number, text, std::string("usage: ") + form); };
     auto requireActive = [&](const std::string& name) -> eng::Object* { return world().find(name); };
@@ -159,31 +201,24 @@ RunStatus ScenarioRunner::runLine(const std::string& text, int number) {
         if (field == nullptr) return fail(RunStatus::CommandFailed, number, text, "object '" + line[1] + "' has no input field");
         world().guard(target, "InputField.onValueChanged", [&] { field->setText(line[2]); });
     } else if (command == "until-scene" || command == "tap-until-scene") {
-        if (line.size() != 2 && line.size() != 3) return usage("until-scene NAME [SECONDS]");
+        const char* form = command == "until-scene" ? "until-scene NAME [SECONDS]" : "tap-until-scene NAME [SECONDS]";
+        if (line.size() != 2 && line.size() != 3) return usage(form);
         const auto limit = line.size() == 3 ? parseNumber(line[2]) : std::optional<double>(600);
-        if (!limit || *limit < 0) return usage("until-scene NAME [SECONDS]");
+        if (!limit || *limit < 0) return usage(form);
         const double end = world().time() + *limit;
         const bool tapping = command == "tap-until-scene";
         bool downNext = true;
         while (world().sceneName() != line[1]) {
             if (world().time() >= end - 1e-9) {
                 return fail(RunStatus::WaitTimedOut, number, text,
-                            "still in scene '" + world().sceneName() + "' after " + line.rest(1) + " seconds");
+                            "still in scene '" + world().sceneName() + "' after " + eng::text::formatGeneral(static_cast<float>(*limit)) +
+                                " seconds");
             }
             if (tapping) {
                 downNext ? backend_.pointerDown() : backend_.pointerUp();
                 downNext = !downNext;
             }
             backend_.step();
-        }
-    } else if (command == "set" || command == "set-lifetime") {
-        if (line.size() < 3) return usage("set KEY JSON");
-        const auto key = parseKey(line[1]);
-        if (!key) return usage("set KEY JSON or set KEY[i] JSON");
-        const auto& hook = command == "set" ? hooks_.setRecord : hooks_.setLifetime;
-        if (!hook) return fail(RunStatus::CommandFailed, number, text, "no record to set yet");
-        if (auto fault = hook(key->first, key->second, line.rest(1))) {
-            return fail(RunStatus::CommandFailed, number, text, *fault);
         }
     } else if (command == "print") {
         if (line.size() < 2) return usage("print record|lifetime|scene|text NAME|active NAME|tree");
