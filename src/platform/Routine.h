@@ -64,6 +64,7 @@ private:
 namespace detail {
 double worldTime(const World& world);
 long long worldFrame(const World& world);
+bool inEndOfFramePhase(const World& world);
 } // namespace detail
 
 // Awaitable: resume in the first later frame whose time is at least `duration` seconds after now.
@@ -96,7 +97,8 @@ struct EndOfFrameWait {
     void await_suspend(Routine::Handle h) const noexcept {
         auto& p = h.promise();
         p.wait.kind = RoutineWait::Kind::EndOfFrame;
-        p.wait.startFrame = detail::worldFrame(*p.world);
+        // The frame whose end it waits for: startFrame is the earliest frame to resume in.
+        p.wait.startFrame = detail::worldFrame(*p.world) + (detail::inEndOfFramePhase(*p.world) ? 1 : 0);
     }
     void await_resume() const noexcept {}
 };

@@ -15,6 +15,7 @@ namespace eng {
 namespace detail {
 double worldTime(const World& world) { return world.time(); }
 long long worldFrame(const World& world) { return world.frame(); }
+bool inEndOfFramePhase(const World& world) { return world.endOfFramePhase_; }
 } // namespace detail
 
 World::World(WorldServices services, std::uint64_t seed) : services_(services), random_(seed) {}
@@ -75,7 +76,10 @@ void World::registerTemplate(std::string name, TemplateFill fill) { templates_[s
 void World::addTemplateSource(TemplateSource source) { templateSources_.push_back(std::move(source)); }
 
 Object* World::instantiate(std::string_view name, Object* parent, std::optional<Vec3> position) {
-    Object& root = create(std::string(name) + "(Clone)", parent);
+    // Named after the template itself: "NewConv/Kamo" makes "Kamo(Clone)".
+    const auto slash = name.rfind('/');
+    const std::string_view own = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    Object& root = create(std::string(own) + "(Clone)", parent);
     if (position) root.localPosition = *position;
     bool made = false;
     ++buildDepth_;
@@ -191,7 +195,9 @@ void World::step(const FrameInput& input, double deltaTime, Renderer* renderer) 
         if (grid && !grid->removed_ && grid->object_->activeInHierarchy()) grid->layout();
     }
     if (renderer != nullptr) render(*renderer);
+    endOfFramePhase_ = true;
     runRoutines(RoutineWait::Kind::EndOfFrame);
+    endOfFramePhase_ = false;
     flushDestroys();
     if (pendingScene_) applySceneLoad();
 }
@@ -263,10 +269,6 @@ void World::runRoutines(RoutineWait::Kind phase) {
                 activity = c->object_->activeInHierarchy() ? Activity::Active : Activity::Inactive;
             }
             if (due && activity == Activity::Active) {
-                // An end-of-frame wait begun during the end-of-frame phase means the next frame's.
-                if (wait.kind == RoutineWait::Kind::EndOfFrame) {
-                    slot.routine.handle().promise().wait.startFrame = frame_ + 1;
-                }
                 resumeRoutine(*c, r);
             }
         }

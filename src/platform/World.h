@@ -63,8 +63,8 @@ public:
     [[nodiscard]] Object& require(std::string_view name) const;
     [[nodiscard]] std::vector<Object*> roots() const;
 
-    // Templates: objects made by name. Objects made from a template are named after it with
-    // "(Clone)" appended. Named factories are tried first, then the sources in order (pictures,
+    // Templates: objects made by name. Objects made from a template are named after it (the last
+    // part of its path) with "(Clone)" appended. Named factories are tried first, then the sources in order (pictures,
     // conversation templates...).
     using TemplateFill = std::function<void(Object& root)>;
     using TemplateSource = std::function<bool(World&, std::string_view name, Object& root)>;
@@ -140,10 +140,12 @@ public:
 
     // Focused text field (set by a press on it).
     [[nodiscard]] Object* focusedInput() const;
+    void focusInput(Object& field) { focused_ = field.ref(); }
 
 private:
     friend class Object;
     friend class Component;
+    friend bool detail::inEndOfFramePhase(const World& world);
     void registerComponent(Component& component);
     void wakePending();
     void wake(Component& component);
@@ -187,6 +189,7 @@ private:
     std::vector<Ref<Object>> queuedPresses_;
     ScreenSize screen_{};
     int buildDepth_ = 0;
+    bool endOfFramePhase_ = false;
 };
 
 } // namespace eng

@@ -139,6 +139,7 @@ void buildLoadScene(eng::World& world) {
     input.localPosition = kInputPosition;
     auto& field = input.add<eng::InputField>();
     field.placeholder = kPlaceholder;
+    field.focusWhenShown = true;  // the name is typed as soon as it is asked for
     field.onValueChanged = [target = eng::refTo(naming)](const std::string&) {
         if (Name* n = target.get()) n->InputText();
     };
@@ -148,6 +149,7 @@ void buildLoadScene(eng::World& world) {
     naming.inputField = eng::refTo(field);
 
     add(8, kDecideButton, "決定", kDecideSize, kDecidePosition, kAnswerPoints);
+    scene.buttons[8]->require<eng::Button>().keys = {eng::Key::Enter};
     scene.buttons[8]->require<eng::Button>().keys = {eng::Key::Enter};
 
     eng::Object& messages = world.create(kMessageUI, &canvas);

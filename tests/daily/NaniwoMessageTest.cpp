@@ -40,7 +40,8 @@ TEST_P(WeekMessage, FigureAndMessageOfTheDate) {
     game.load("NANIWO");
     game.run(2.0);
     ASSERT_NE(figure(game), nullptr);
-    EXPECT_EQ(figure(game)->name(), std::string(row.figure) + "(Clone)");
+    const std::string figureName = row.figure;
+    EXPECT_EQ(figure(game)->name(), figureName.substr(figureName.rfind('/') + 1) + "(Clone)");
     EXPECT_EQ(game.text("SerihuText"), row.message);
     EXPECT_EQ(game.world().require("BackGround").require<eng::Image>().picture, row.background);
 }

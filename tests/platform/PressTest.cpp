@@ -3,6 +3,7 @@
 #include "platform/World.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/Toggle.h"
 #include "support/TestWorld.h"
 
@@ -161,6 +162,22 @@ TEST_F(PressTest, ThePointerIsSeenByUpdatesInTheFrameItChanges) {
     EXPECT_EQ(seen[2].at, (eng::Vec2{10, 20}));
     EXPECT_TRUE(seen[3].up);
     EXPECT_EQ(seen[3].at, (eng::Vec2{30, 40}));
+}
+
+TEST_F(PressTest, AFieldThatAsksToBeFilledTakesTheTypingWhenShown) {
+    auto& field = world().create("NameInput", world().find("Canvas"));
+    field.size = {300, 50};
+    field.localPosition = {0, -150, 0};
+    auto& input = field.add<eng::InputField>();
+    input.focusWhenShown = true;
+    field.setActive(false);
+    tw.step();
+    EXPECT_EQ(world().focusedInput(), nullptr);
+    field.setActive(true);
+    tw.backend->type("たろう");
+    tw.step();
+    EXPECT_EQ(world().focusedInput(), &field);
+    EXPECT_EQ(input.text(), "たろう");
 }
 
 } // namespace

@@ -196,4 +196,26 @@ TEST(Routine, AnEndOfFrameWaitTakenAgainResumesOncePerFrame) {
     EXPECT_EQ(frames, (std::vector<long long>{2, 3, 4, 5}));
 }
 
+eng::Routine endOfFrameOnce(Host& host, std::vector<long long>& frames) {
+    co_await eng::endOfFrame();
+    frames.push_back(host.world().frame());
+}
+
+eng::Routine startsAnotherAtEndOfFrame(Host&, Host& later, std::vector<long long>& frames) {
+    co_await eng::endOfFrame();
+    later.startRoutine(endOfFrameOnce(later, frames));
+}
+
+TEST(Routine, AnEndOfFrameWaitBegunInThatPhaseWaitsForTheNextFrameEvenOnALaterComponent) {
+    TestWorld tw;
+    std::vector<long long> frames;
+    auto& first = tw.world->create("First").add<Host>();
+    auto& later = tw.world->create("Later").add<Host>();
+    first.body = [&](Host& h) { return startsAnotherAtEndOfFrame(h, later, frames); };
+    tw.step(2);  // woken in the first frame; in the second the first routine starts the other at its end
+    EXPECT_TRUE(frames.empty());
+    tw.step();
+    EXPECT_EQ(frames, (std::vector<long long>{3}));
+}
+
 } // namespace

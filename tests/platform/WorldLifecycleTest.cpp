@@ -235,11 +235,15 @@ TEST(WorldLifecycle, InstantiateNamesTheCloneAndRefusesUnknownTemplates) {
     EXPECT_EQ(token->parent(), &canvas);
     EXPECT_EQ(token->localPosition, (eng::Vec3{-370, 42, 0}));
     EXPECT_NE(token->get<Counter>(), nullptr);
+    w.registerTemplate("Figures/Kamo", [](eng::Object&) {});
+    eng::Object* figure = w.instantiate("Figures/Kamo", &canvas);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->name(), "Kamo(Clone)");  // named after the template, not its folder
 
     EXPECT_EQ(w.instantiate("NoSuchTemplate", &canvas), nullptr);
     EXPECT_TRUE(tw.log.contains("NoSuchTemplate"));
     EXPECT_THROW(w.instantiate("Broken", &canvas), eng::EngineError);
-    EXPECT_EQ(canvas.childCount(), 1u);  // neither failure leaves an object behind
+    EXPECT_EQ(canvas.childCount(), 2u);  // neither failure leaves an object behind
 }
 
 TEST(WorldLifecycle, SceneLoadWaitsForTheEndOfTheFrameAndKeepsPersistentObjects) {

@@ -1,6 +1,8 @@
 #include "platform/widgets/InputField.h"
 
+#include "platform/Object.h"
 #include "platform/Text.h"
+#include "platform/World.h"
 
 namespace eng {
 
@@ -13,6 +15,10 @@ void InputField::setText(std::string text) {
     }
     text_ = std::move(text);
     if (onValueChanged) onValueChanged(text_);
+}
+
+void InputField::onEnable() {
+    if (focusWhenShown && interactable) world().focusInput(object());
 }
 
 void InputField::backspace() {

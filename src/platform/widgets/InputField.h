@@ -17,6 +17,8 @@ public:
     // Sets the text and fires onValueChanged, as typing would.
     void setText(std::string text);
     void backspace();
+    // Takes the keyboard focus each time the field is shown, when `focusWhenShown` is set.
+    void onEnable() override;
 
     Handler onValueChanged;
     Handler onEndEdit;
@@ -24,6 +26,7 @@ public:
     std::string composition;  // the input method's text still being composed
     std::size_t maxCharacters = 16;
     bool interactable = true;
+    bool focusWhenShown = false;  // a field the player is asked to fill in at once
 
 private:
     std::string text_;
