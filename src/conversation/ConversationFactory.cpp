@@ -1,6 +1,8 @@
 #include "conversation/ConversationFactory.h"
 
+#include "conversation/ChoiseConversation.h"
 #include "conversation/ConversationTemplateLoader.h"
+#include "conversation/ProbChoise.h"
 #include "conversation/SuperConversation.h"
 #include "state/ChangeCorectSaveFlag.h"
 #include "state/ZezirizuSave.h"
@@ -14,9 +16,13 @@ void addController(eng::Object& root, std::string_view templateName, const Conve
     case ConversationKind::SuperConversation:
         root.add<SuperConversation>(conversation);
         return;
-    case ConversationKind::KanojoConv:
     case ConversationKind::ChoiseConversation:
+        root.add<ChoiseConversation>(conversation);
+        return;
     case ConversationKind::ProbChoise:
+        root.add<ProbChoise>(conversation);
+        return;
+    case ConversationKind::KanojoConv:
         break;
     }
     throw eng::EngineError("conversation template " + std::string(templateName) + ".json: the kind " +

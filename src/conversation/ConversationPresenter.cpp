@@ -22,13 +22,8 @@ constexpr float kTouchedTextSpeed = 0.01f;
 // to rounding.
 constexpr float kTimeTolerance = 1e-6f;
 
-// Where the actors stand, and how they move: 6 units a step, 20 steps in, 60 steps out.
-constexpr float kActorX = 250;
-constexpr float kActorY = 42;
-constexpr float kMoveStep = 6;
+// Entering actors take 20 steps of 6 units from their start outside.
 constexpr int kEntranceSteps = 20;
-constexpr int kExitSteps = 60;
-constexpr double kMoveInterval = 0.01;
 
 void setX(const eng::Ref<eng::Object>& actor, float x) {
     if (eng::Object* o = actor.get()) o->localPosition.x = x;

@@ -78,6 +78,13 @@ protected:
     // The actors' move of a line: a timed routine, one step per 0.01 s.
     [[nodiscard]] virtual eng::Routine humanmove(int move);
 
+    // Where the actors stand and how far a step of a move takes them.
+    static constexpr float kActorX = 250;
+    static constexpr float kActorY = 42;
+    static constexpr float kMoveStep = 6;
+    static constexpr int kExitSteps = 60;
+    static constexpr double kMoveInterval = 0.01;
+
     // Appends the messages as extra lines, up to three to a line, with the last line's pictures;
     // returns the number of lines appended.
     int appendRewardLines(const std::vector<std::string>& messages);

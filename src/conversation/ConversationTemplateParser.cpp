@@ -1,5 +1,6 @@
 #include "conversation/ConversationTemplateParser.h"
 
+#include "conversation/ConversationSceneNames.h"
 #include "platform/JsonRecord.h"
 
 #include <array>
@@ -220,6 +221,19 @@ void textField(const Json& value, std::string_view key, Reading& reading) {
     reading.text(value, key, reading.conversation.*Field);
 }
 
+// An answer button template must be one of the game's: it has to carry a button and a caption.
+template <std::string ConversationTemplate::*Field>
+void buttonTemplateField(const Json& value, std::string_view key, Reading& reading) {
+    std::string& target = reading.conversation.*Field;
+    if (!reading.text(value, key, target) || target.empty()) return;
+    for (const std::string_view known : kChoiseButtonTemplates) {
+        if (known == target) return;
+    }
+    std::string names;
+    for (const std::string_view known : kChoiseButtonTemplates) names += (names.empty() ? "" : ", ") + std::string(known);
+    reading.fault(std::string(key) + ": unknown answer button template " + inQuotes(target) + " (" + names + ")");
+}
+
 template <std::vector<std::string> ConversationTemplate::*Field>
 void textListField(const Json& value, std::string_view key, Reading& reading) {
     reading.textList(value, key, reading.conversation.*Field);
@@ -261,11 +275,11 @@ const std::array kFields = {
     FieldRule{"ChoisedConvName", kChoiceKinds, &textListField<&ConversationTemplate::ChoisedConvName>},
     FieldRule{"ProbabilityListList", kindBit(ConversationKind::ProbChoise),
               [](const Json& v, std::string_view k, Reading& r) { r.percentages(v, k); }},
-    FieldRule{"ChoiseButton2_1", kChoiceKinds, &textField<&ConversationTemplate::ChoiseButton2_1>},
-    FieldRule{"ChoiseButton2_2", kChoiceKinds, &textField<&ConversationTemplate::ChoiseButton2_2>},
-    FieldRule{"ChoiseButton3_0", kChoiceKinds, &textField<&ConversationTemplate::ChoiseButton3_0>},
-    FieldRule{"ChoiseButton3_1", kChoiceKinds, &textField<&ConversationTemplate::ChoiseButton3_1>},
-    FieldRule{"ChoiseButton3_2", kChoiceKinds, &textField<&ConversationTemplate::ChoiseButton3_2>},
+    FieldRule{"ChoiseButton2_1", kChoiceKinds, &buttonTemplateField<&ConversationTemplate::ChoiseButton2_1>},
+    FieldRule{"ChoiseButton2_2", kChoiceKinds, &buttonTemplateField<&ConversationTemplate::ChoiseButton2_2>},
+    FieldRule{"ChoiseButton3_0", kChoiceKinds, &buttonTemplateField<&ConversationTemplate::ChoiseButton3_0>},
+    FieldRule{"ChoiseButton3_1", kChoiceKinds, &buttonTemplateField<&ConversationTemplate::ChoiseButton3_1>},
+    FieldRule{"ChoiseButton3_2", kChoiceKinds, &buttonTemplateField<&ConversationTemplate::ChoiseButton3_2>},
 };
 
 const FieldRule* ruleFor(std::string_view key) {

@@ -15,6 +15,7 @@ namespace {
 constexpr int kBackgroundLayer = 0;
 constexpr int kActorLayer = 1;
 constexpr int kMessageLayer = 2;
+constexpr int kChoiceLayer = 3;
 constexpr int kFlashLayer = 10;
 
 // The message window along the bottom edge; the bubbles sit on its upper edge, each on its
@@ -28,6 +29,12 @@ constexpr eng::Color kTextColour{58, 44, 60, 255};
 constexpr eng::Vec2 kBubbleSize{90, 60};
 constexpr eng::Vec3 kLeftBubblePosition{-120, -62, 0};
 constexpr eng::Vec3 kRightBubblePosition{120, -62, 0};
+// The answer panels stand on the message window's lower edge, over the window, which is empty
+// while answers are offered; their buttons are stacked in them.
+constexpr eng::Vec2 kTwoPanelSize{520, 190};
+constexpr eng::Vec3 kTwoPanelPosition{0, -126, 0};
+constexpr eng::Vec2 kThreePanelSize{520, 230};
+constexpr eng::Vec3 kThreePanelPosition{0, -106, 0};
 
 eng::Object& makeImage(eng::World& world, eng::Object& parent, std::string name, std::string picture, eng::Vec2 size,
                        eng::Vec3 position) {
@@ -53,6 +60,10 @@ void buildNewConversation(eng::World& world) {
     text.size = kTextSize;
     text.localPosition = kTextPosition;
     text.add<eng::Label>("", kTextPoints, kTextColour);
+
+    eng::Object& choices = makeCanvas(world, kChoiseCanvas, kChoiceLayer);
+    makeImage(world, choices, kTwoChoise, "UI/Panel", kTwoPanelSize, kTwoPanelPosition).setActive(false);
+    makeImage(world, choices, kThreeChoise, "UI/Panel", kThreePanelSize, kThreePanelPosition).setActive(false);
 
     makeCanvas(world, kFlashCanvas, kFlashLayer);
 

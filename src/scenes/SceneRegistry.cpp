@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "conversation/ConversationFactory.h"
+#include "scenes/ChoiseButtonTemplates.h"
 #include "scenes/PictureTemplate.h"
 #include "scenes/SceneBuilders.h"
 
@@ -27,6 +28,7 @@ std::span<const SceneEntry> sceneRegistry() {
 void registerTemplates(eng::World& world) {
     world.addTemplateSource(&makeConversationTemplate);
     world.addTemplateSource(&makePictureTemplate);
+    registerChoiseButtonTemplates(world);
 }
 
 } // namespace seishun

@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown Items \"ノンスター\""},
         FaultCase{"Title in a choice", withLines(R"("kind": "ChoiseConversation", "NextScene": "Title")"),
                   "unknown NextBamen \"Title\""},
+        FaultCase{"a picture as an answer button", withLines(R"("kind": "ChoiseConversation", "ChoiseButton2_1": "UI/Button")"),
+                  "ChoiseButton2_1: unknown answer button template \"UI/Button\""},
         FaultCase{"number as text", withLines(R"("kind": "SuperConversation", "HPUP": "10")"), "HPUP: expected a number"},
         FaultCase{"fractional bubble", R"({"kind": "SuperConversation", "lines": [{"text": "a", "bubble": 1.5}]})",
                   "lines[0].bubble: expected a whole number"},
