@@ -47,7 +47,6 @@ bool makeConversationTemplate(eng::World& world, std::string_view name, eng::Obj
     if (!loaded.conversation) throw eng::EngineError(ConversationTemplateLoader::describe(name, loaded));
 
     const ConversationTemplate& conversation = *loaded.conversation;
-    root.setName(conversation.name + "(Clone)");
     addController(root, name, conversation);
     for (const auto& component : conversation.components) addComponent(root, component);
     return true;
