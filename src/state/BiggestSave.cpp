@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
 
+#include <algorithm>
+
 namespace seishun {
 
 void BiggestSave::awake() {
@@ -77,8 +79,10 @@ void BiggestSave::SaveFinishedPlayer() {
         }
     }
     records.ZezirizusList.push_back(std::move(entry));
-    if (const auto career = careerIndex(student.university)) {
-        records.SinroStateList[*career] = true;
+    // The career is marked where the records' own career list names it.
+    const auto career = std::find(records.SinroList.begin(), records.SinroList.end(), student.university);
+    if (career != records.SinroList.end()) {
+        records.SinroStateList[static_cast<std::size_t>(career - records.SinroList.begin())] = true;
     } else {
         world().log().error("career '" + student.university + "' is not one of the 21 careers; no career marked");
     }

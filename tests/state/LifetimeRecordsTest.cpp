@@ -160,6 +160,17 @@ TEST(FinishedStudents, TwoStudentsOfOneCareerLeaveOneCareerMarkAndTwoEntries) {
     EXPECT_EQ(eng::Json::parse(w.file(seishun::kRecordsFile))["ZezirizusList"][1]["finishedpeople"], "");
 }
 
+TEST(FinishedStudents, CareerIsMarkedWhereTheRecordsOwnCareerListNamesIt) {
+    StoreWorld w(StoreWorld::Start::Later);
+    MostBiggestData earlier;
+    std::swap(earlier.SinroList[16], earlier.SinroList[18]);  // a records file with its careers in another order
+    w.write(seishun::kRecordsFile, eng::writeRecord(earlier));
+    w.start();
+    finishStudent(w, {{}, "浪人"});
+    const MostBiggestData& records = w.records().BigData;
+    for (std::size_t i = 0; i < records.SinroStateList.size(); ++i) EXPECT_EQ(records.SinroStateList[i], i == 18) << i;
+}
+
 TEST(FinishedStudents, FailedWriteKeepsTheEntryInMemoryForTheNextWrite) {
     StoreWorld w;
     w.tw.storage->setFaultInjector([](std::string_view stage) { return stage == "rename"; });
