@@ -110,6 +110,24 @@ TEST(StatusChanges, ThePendingChangesAreTakenWhenTheConversationStarts) {
                                         "社会の偏差値"}));
 }
 
+TEST(StatusChanges, HpAndMentalStayWithinTheMaximaTheyHadBeforeTheMaximaRise) {
+    ConversationWorld game;
+    Mystatus& status = game.record();
+    status.HP = 95;
+    status.DELTAMAXHP = 10;
+    status.DELTAHP = 10;
+    status.MENTAL = 98;
+    status.DELTAMAXMENTAL = 5;
+    status.DELTAMENTAL = 5;
+    const auto lines = playLines(game, "StatusPlain");
+    const std::vector<std::string> expected = {"テスト。", "最大HPが10上がった\nHPが5上がった\n最大MPが5上がった", "MPが2上がった"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_FLOAT_EQ(status.MAXHP, 110);
+    EXPECT_FLOAT_EQ(status.HP, 100);
+    EXPECT_FLOAT_EQ(status.MAXMENTAL, 105);
+    EXPECT_FLOAT_EQ(status.MENTAL, 100);
+}
+
 TEST(StatusChanges, SevenMessagesMakeLinesOfThreeThreeAndOne) {
     ConversationWorld game;
     Mystatus& status = game.record();
