@@ -34,13 +34,14 @@ void Name::takeName() {
     saveload->SavePlayerData();
 }
 
+eng::Object& Name::decideButton() const {
+    if (eng::Object* decide = manager().Decide.get()) return *decide;
+    throw eng::EngineError("the Decide button is missing");
+}
+
 void Name::InputText() {
     takeName();
-    if (eng::Object* decide = manager().Decide.get()) {
-        decide->setActive(true);
-    } else {
-        throw eng::EngineError("the Decide button is missing");
-    }
+    decideButton().setActive(true);
 }
 
 void Name::EndText() {
@@ -48,7 +49,7 @@ void Name::EndText() {
     field().object().setActive(false);
     Loadsuru& flow = manager();
     flow.flag = Loadsuru::kAskName;
-    if (eng::Object* decide = flow.Decide.get()) decide->setActive(false);
+    decideButton().setActive(false);
     MessageL* window = messagel.get();
     if (window == nullptr) window = &world().require(kMessageUI).require<MessageL>();
     window->SetMessagePanel(saveload->Status.NAME + kNameCheckSuffix);

@@ -28,6 +28,7 @@ public:
 private:
     [[nodiscard]] eng::InputField& field() const;
     [[nodiscard]] Loadsuru& manager() const;
+    [[nodiscard]] eng::Object& decideButton() const;
     void takeName();
 };
 

@@ -4,6 +4,7 @@
 #include "flow/FlowWorld.h"
 #include "flow/Loadsuru.h"
 #include "flow/MessageL.h"
+#include "flow/Name.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/widgets/InputField.h"
@@ -288,6 +289,18 @@ TEST_F(LoadSceneFlow, NoToTheNameAsksForItAgain) {
     EXPECT_EQ(message(), "君の名前は？ ▼");
     readMessage();
     EXPECT_TRUE(g.active("NameInput"));
+}
+
+TEST_F(LoadSceneFlow, MissingDecideButtonStopsTheConfirmationBeforeTheQuestion) {
+    enter(false);
+    beginNewStudent();
+    readMessage();
+    typeName("佐藤");
+    g.world().destroy(g.world().require("Decide"));
+    g.tw.step();
+    EXPECT_THROW(g.world().require("GameManager").require<seishun::Name>().EndText(), eng::EngineError);
+    EXPECT_EQ(eng::Json::parse(g.file(seishun::kSaveFile))["NAME"], "佐藤");  // what was done so far stays done
+    EXPECT_FALSE(windowShown());
 }
 
 class MessageWindow : public LoadSceneFlow {
