@@ -150,7 +150,6 @@ void buildLoadScene(eng::World& world) {
 
     add(8, kDecideButton, "決定", kDecideSize, kDecidePosition, kAnswerPoints);
     scene.buttons[8]->require<eng::Button>().keys = {eng::Key::Enter};
-    scene.buttons[8]->require<eng::Button>().keys = {eng::Key::Enter};
 
     eng::Object& messages = world.create(kMessageUI, &canvas);
     eng::Object& window = setup::makePicture(world, messages, "MessagePanel", "UI/MessageWindow", kWindowSize, kWindowPosition);
