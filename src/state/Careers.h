@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace seishun {
@@ -14,7 +13,5 @@ inline constexpr std::array<std::string_view, kCareerCount> kCareers = {
     "旧潟大学", "烏取大学", "埼宝大学", "五重大学", "茶岡大学", "近鮪大学", "赤山大学",
     "令和大学", "お湯の水大学", "浪人", "プロ野球選手", "芸人", "MeTuber", "引きこもり"};
 inline constexpr std::string_view kDefaultCareer = "浪人";
-
-[[nodiscard]] std::optional<std::size_t> careerIndex(std::string_view career);
 
 } // namespace seishun
