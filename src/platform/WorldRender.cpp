@@ -57,8 +57,11 @@ void drawInterface(Renderer& renderer, const Object& object, const CanvasMapping
     if (const auto* field = object.get<InputField>()) {
         renderer.drawPicture("UI/InputField", rect, false, {255, 255, 255, 255});
         const bool empty = field->text().empty() && field->composition.empty();
-        const std::string shown = empty ? field->placeholder : field->text() + field->composition;
-        const Color colour = empty ? Color{140, 140, 150, 255} : Color{30, 30, 40, 255};
+        // A caret blinks in the focused field, so the player sees where typing goes.
+        const bool caretOn = object.world().focusedInput() == &object && std::fmod(object.world().time(), 1.0) < 0.5;
+        const std::string typed = field->text() + field->composition + (caretOn ? "|" : "");
+        const std::string shown = empty && !caretOn ? field->placeholder : typed;
+        const Color colour = empty && !caretOn ? Color{140, 140, 150, 255} : Color{30, 30, 40, 255};
         PixelRect inner{rect.x + 12 * map.scale, rect.y, rect.width - 24 * map.scale, rect.height};
         renderer.drawText(shown, inner, rect.height * 0.5f, colour, TextAlign::Left, true, false);
     }
