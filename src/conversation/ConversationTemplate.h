@@ -29,14 +29,10 @@ struct ScriptLine {
     int move = 0;
 };
 
-// A conversation template as read from "ALLConversation/<folder>/<name>.json" and checked.
-// Fields a kind does not use keep their defaults.
-struct ConversationTemplate {
-    std::string name;  // the template's own name (the last part of its path)
-    ConversationKind kind = ConversationKind::SuperConversation;
-    std::vector<std::string> components;  // extra components of the created object
-
-    // Event and girlfriend conversations
+// The settings of an event or girlfriend conversation (the choice kinds use NextScene too), shared
+// by the template as read and by the event controller that plays it, which empties its lists as
+// it hands out their rewards.
+struct EventSettings {
     FlagName flagName = FlagName::Nothing;
     Bifurcation bifurcation = Bifurcation::Null;
     std::vector<Items> Item_List;
@@ -53,6 +49,14 @@ struct ConversationTemplate {
     float ScienceUP = 0;
     float SocialUP = 0;
     float EnglishUP = 0;
+};
+
+// A conversation template as read from "ALLConversation/<folder>/<name>.json" and checked.
+// Fields a kind does not use keep their defaults.
+struct ConversationTemplate : EventSettings {
+    std::string name;  // the template's own name (the last part of its path)
+    ConversationKind kind = ConversationKind::SuperConversation;
+    std::vector<std::string> components;  // extra components of the created object
 
     // Choice conversations
     std::vector<std::string> ChoiseText;

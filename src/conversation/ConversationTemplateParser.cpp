@@ -211,12 +211,13 @@ struct FieldRule {
     FieldReader read;
 };
 
-template <float ConversationTemplate::*Field>
+// The field may sit in ConversationTemplate or in its EventSettings part.
+template <auto Field>
 void numberField(const Json& value, std::string_view key, Reading& reading) {
     reading.number(value, key, reading.conversation.*Field);
 }
 
-template <std::string ConversationTemplate::*Field>
+template <auto Field>
 void textField(const Json& value, std::string_view key, Reading& reading) {
     reading.text(value, key, reading.conversation.*Field);
 }

@@ -70,23 +70,7 @@ void clampToRange(float& change, float value, float maximum) {
 } // namespace
 
 SuperConversation::SuperConversation(const ConversationTemplate& conversation)
-    : ConversationPresenter(conversation),
-      flagName(conversation.flagName),
-      bifurcation(conversation.bifurcation),
-      Item_List(conversation.Item_List),
-      Kill_List(conversation.Kill_List),
-      NextScene(conversation.NextScene),
-      NextConv(conversation.NextConv),
-      Univ(conversation.Univ),
-      MAXHPUP(conversation.MAXHPUP),
-      HPUP(conversation.HPUP),
-      MAXMENTALUP(conversation.MAXMENTALUP),
-      MENTALUP(conversation.MENTALUP),
-      JapaneseUP(conversation.JapaneseUP),
-      MathUP(conversation.MathUP),
-      ScienceUP(conversation.ScienceUP),
-      SocialUP(conversation.SocialUP),
-      EnglishUP(conversation.EnglishUP) {}
+    : ConversationPresenter(conversation), EventSettings(conversation) {}
 
 void SuperConversation::StatusUPfunction() {
     Mystatus& status = record();

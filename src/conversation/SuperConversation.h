@@ -2,6 +2,7 @@
 
 #include "conversation/ConversationEnums.h"
 #include "conversation/ConversationPresenter.h"
+#include "conversation/ConversationTemplate.h"
 
 #include <string>
 #include <vector>
@@ -17,27 +18,12 @@ class WaitFlasher;
 // hands out items and special moves, reporting each as extra lines; when it ends it moves its
 // story flag, decides whether the character's next episode comes by chance, and routes the
 // student on (EventRouter) to exactly one scene. It changes the record in memory only.
-class SuperConversation final : public ConversationPresenter {
+class SuperConversation final : public ConversationPresenter, public EventSettings {
 public:
     explicit SuperConversation(const ConversationTemplate& conversation);
 
-    // Template fields
-    FlagName flagName = FlagName::Nothing;
-    Bifurcation bifurcation = Bifurcation::Null;
-    std::vector<Items> Item_List;
-    std::vector<Kills> Kill_List;
-    NextBamen NextScene = NextBamen::Event;
-    std::string NextConv;
-    Universities Univ = Universities::Ronin;
-    float MAXHPUP = 0;
-    float HPUP = 0;
-    float MAXMENTALUP = 0;
-    float MENTALUP = 0;
-    float JapaneseUP = 0;
-    float MathUP = 0;
-    float ScienceUP = 0;
-    float SocialUP = 0;
-    float EnglishUP = 0;
+    // Template fields: flagName, bifurcation, Item_List, Kill_List, NextScene, NextConv, Univ and
+    // the nine status changes MAXHPUP ... EnglishUP, inherited from EventSettings.
 
     // The nine status changes of this conversation and their labels, in slot order: MAXHP, HP,
     // MAXMENTAL, MENTAL, Japanese, Math, English, Science, Social.
