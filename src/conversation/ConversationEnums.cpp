@@ -2,6 +2,7 @@
 
 #include "state/Careers.h"
 #include "state/CharacterSlots.h"
+#include "state/FlagStates.h"
 
 #include <array>
 #include <string>
@@ -11,7 +12,7 @@ namespace seishun {
 
 template <>
 std::span<const std::string_view> enumNames<Bifurcation>() {
-    static constexpr std::array<std::string_view, 6> kNames = {"Null", "Good", "Bad", "Finished", "Dating", "Divorced"};
+    static constexpr std::array<std::string_view, 6> kNames = {kStateNull, kStateGood, kStateBad, kStateFinished, kStateDating, kStateDivorced};
     return kNames;
 }
 

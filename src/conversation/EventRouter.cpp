@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "state/Careers.h"
+#include "state/FlagStates.h"
 #include "state/Mystatus.h"
 
 #include <array>
@@ -14,7 +15,7 @@ namespace seishun {
 
 namespace {
 
-constexpr std::string_view kNone = "NONE";
+constexpr std::string_view kNone = kNoCharacter;  // also what the chance draw gives for nobody
 constexpr std::string_view kNextDay = "NextDay";
 constexpr std::string_view kEndingSave = "EndingSave";
 constexpr std::string_view kDatedEventPrefix = "StaticEvent";
@@ -32,8 +33,6 @@ constexpr std::string_view kAtTop = "Tokyo";
 constexpr std::string_view kNoUniversity = "Samrai";
 constexpr std::string_view kElsewhere = "Sonota";
 
-constexpr std::string_view kDating = "Dating";
-constexpr std::array<std::string_view, 3> kClosedStates = {"Finished", "Dating", "Divorced"};
 
 // Conversations whose end leads to an ending whatever their template says.
 struct EndingRow {
@@ -144,7 +143,7 @@ void EventRouter::datedEvent(std::string_view name) {
         std::size_t dating = 0;
         std::string_view girlfriend;
         for (const auto girl : events::GirlFriends) {
-            if (stateOf(record_, std::string(girl) + kFlagSuffix) == kDating) {
+            if (stateOf(record_, std::string(girl) + kFlagSuffix) == kStateDating) {
                 ++dating;
                 girlfriend = girl;
             }
@@ -157,7 +156,7 @@ void EventRouter::datedEvent(std::string_view name) {
     }
     if (events::holds(events::Baseballs, date)) {
         bool reached = false;
-        if (stateOf(record_, kYagiyamaFlag) == kDating) {
+        if (stateOf(record_, kYagiyamaFlag) == kStateDating) {
             const int r = random_.range(1, 101);
             reached = !(record_.baseballcount + kKoshienBonus < r);
         }
@@ -202,9 +201,7 @@ std::string EventRouter::RandomChoose() {
     if (r < 50) return std::string(kNone);
     const int count = record_.humancountflag[slot];
     const std::string state = PlusFlagState(name);
-    for (const auto closed : kClosedStates) {
-        if (state == closed) return std::string(kNone);
-    }
+    if (storyClosed(state)) return std::string(kNone);
     if (!record_.NextRandomCheck[slot]) return std::string(kNone);
     return name + std::to_string(count) + state;
 }

@@ -6,6 +6,7 @@
 #include "flow/StatusBox.h"
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
+#include "state/FlagStates.h"
 
 namespace seishun {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kYagiyamaEnding = "YagiyamaEnding";
 constexpr std::string_view kBadSuffix = "Bad";
 constexpr std::string_view kYagiyamaFlag = "YagiyamaFlag";
-constexpr std::string_view kFinished = "Finished";
 } // namespace
 
 void SetConversation::start() {
@@ -32,7 +32,7 @@ std::string SetConversation::selectTemplate(Mystatus& record, const TemplateExis
         record.ConvName = name;
         // Yagiyama's ending has a sadder form once her story was completed rather than kept.
         const auto yagiyama = record.slotOfFlag(kYagiyamaFlag);
-        if (name == kYagiyamaEnding && yagiyama && record.FlagStateList[*yagiyama] == kFinished) {
+        if (name == kYagiyamaEnding && yagiyama && record.FlagStateList[*yagiyama] == kStateFinished) {
             name += kBadSuffix;
             record.ConvName = name;
         }

@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
+#include "state/FlagStates.h"
 
 #include <algorithm>
 #include <array>
@@ -37,9 +38,7 @@ constexpr double kFigureStepTime = 0.01;
 
 // Characters who are never sought out through the people menu: they only come by chance or
 // through dated events.
-constexpr std::array<std::string_view, 6> kNotOffered = {"Oharai", "Sakura", "Nagasaki", "Sandwich", "Josco", "NONE"};
-// A story in one of these states has nothing left to seek out.
-constexpr std::array<std::string_view, 3> kClosedStates = {"Dating", "Finished", "Divorced"};
+constexpr std::array<std::string_view, 6> kNotOffered = {"Oharai", "Sakura", "Nagasaki", "Sandwich", "Josco", kNoCharacter};
 
 // The people button shows a character's figure on its child of this name.
 constexpr const char* kPictureChild = "Picture";
@@ -293,7 +292,7 @@ void NANIWOserihu::ChoosePeople() {
     for (std::size_t slot = 0; slot < s.HumanList.size(); ++slot) {
         const std::string& name = s.HumanList[slot];
         if (s.NextRandomCheck[slot] || isOneOf(name, kNotOffered)) continue;
-        if (isOneOf(s.FlagStateList[slot], kClosedStates)) continue;
+        if (storyClosed(s.FlagStateList[slot])) continue;  // nothing left to seek out
         candidates.push_back(name);
     }
 

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
+#include "state/FlagStates.h"
 
 #include <algorithm>
 
@@ -84,8 +85,8 @@ void Anime::tellNextEnding() {
         s.a = slot + 1;
         const auto index = static_cast<std::size_t>(slot);
         const std::string& state = s.FlagStateList[index];
-        const std::string character = eng::text::removeAll(s.FlagNameList[index], "Flag");
-        if ((state == "Dating" || state == "Finished") &&
+        const std::string character = eng::text::removeAll(s.FlagNameList[index], kFlagSuffix);
+        if (endedWithCharacter(state) &&
             std::find(Endings.begin(), Endings.end(), character) != Endings.end()) {
             s.ConvName = "Ending" + character;
             world().loadScene("NewConversation");

@@ -5,6 +5,7 @@
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
+#include "state/FlagStates.h"
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ void BiggestSave::SaveFinishedPlayer() {
     entry.End = student.university;
     for (std::size_t i = 0; i < records.FlagStateList.size(); ++i) {
         const std::string& state = student.FlagStateList[i];
-        if (state == "Dating" || state == "Finished") {
+        if (endedWithCharacter(state)) {
             records.FlagStateList[i] = true;
             entry.finishedpeople += "/" + eng::text::removeAll(student.FlagNameList[i], kFlagSuffix);
         }
