@@ -9,7 +9,6 @@ namespace seishun {
 namespace {
 
 constexpr std::string_view kEndingWord = "Ending";
-constexpr std::string_view kEndingSave = "EndingSave";
 constexpr std::string_view kEndingHead = "Endin";
 
 constexpr std::string_view kDatedFolder = "StaticEvent";

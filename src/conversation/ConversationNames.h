@@ -8,6 +8,9 @@
 
 namespace seishun {
 
+// The closing conversation of a finished game; the ending rename leaves names beginning so.
+inline constexpr std::string_view kEndingSave = "EndingSave";
+
 // Which digits a stem loses: the folder rules remove all ten; the end of an event conversation
 // removes only 0 to 7, so that a name holding an 8 or a 9 names no character.
 enum class StemDigits { All, ZeroToSeven };

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view kNone = kNoCharacter;  // also what the chance draw gives for nobody
 constexpr std::string_view kNextDay = "NextDay";
-constexpr std::string_view kEndingSave = "EndingSave";
 constexpr std::string_view kDatedEventPrefix = "StaticEvent";
 constexpr std::string_view kGirlfriendMark = "GirlBif";
 constexpr std::string_view kManyGirlfriends = "Owakare";
