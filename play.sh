@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
+cmake --build --preset release -j"${SEISHUN_JOBS:-$(nproc)}"
 exec build/release/seishun "$@"

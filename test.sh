@@ -6,5 +6,5 @@ cd "$(dirname "$0")"
 preset="${1:-release}"
 tools/setup.sh
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j"$(nproc)"
-ctest --preset "$preset" -j"$(nproc)"
+cmake --build --preset "$preset" -j"${SEISHUN_JOBS:-$(nproc)}"
+ctest --preset "$preset" -j"${SEISHUN_JOBS:-$(nproc)}"
