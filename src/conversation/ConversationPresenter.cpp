@@ -3,6 +3,7 @@
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationSceneNames.h"
 #include "conversation/ConversationTemplate.h"
+#include "conversation/NamePlate.h"
 #include "flow/StatusBox.h"
 #include "flow/WaitFlasher.h"
 #include "platform/Text.h"
@@ -48,6 +49,7 @@ ConversationPresenter::ConversationPresenter(const ConversationTemplate& convers
         BackGrounds.push_back(line.background);
         Bubblestate.push_back(line.bubble);
         Move.push_back(line.move);
+        Speakers.push_back(line.speaker);
     }
 }
 
@@ -94,6 +96,7 @@ void ConversationPresenter::update() {
     }
     if (static_cast<std::size_t>(messageNum) >= lineCount()) {
         hideBubbles();
+        hideSpeaker();
         afterLines();
     }
 }
@@ -129,10 +132,22 @@ void ConversationPresenter::hideBubbles() {
     canvas.requireChild(kRightBubble).setActive(false);
 }
 
+void ConversationPresenter::hideSpeaker() { world().require(kMessageCanvas).requireChild(kNamePlate).require<NamePlate>().hide(); }
+
 void ConversationPresenter::HappySet(int line) {
     summon(line);
     Bublin(line);
     BackGroundmaker(line);
+    showSpeaker(line);
+}
+
+void ConversationPresenter::showSpeaker(int line) {
+    eng::Object& canvas = world().require(kMessageCanvas);
+    const bool leftBubble = canvas.requireChild(kLeftBubble).activeSelf();
+    const bool rightBubble = canvas.requireChild(kRightBubble).activeSelf();
+    const PlateSide side = rightBubble && !leftBubble ? PlateSide::Right : PlateSide::Left;
+    const std::string name = eng::text::replaceAll(entry(Speakers, line), kNamePlaceholder, record().NAME);
+    canvas.requireChild(kNamePlate).require<NamePlate>().show(name, side);
 }
 
 void ConversationPresenter::summon(int line) {
@@ -235,6 +250,7 @@ int ConversationPresenter::appendRewardLines(const std::vector<std::string>& mes
         BackGrounds.push_back(background);
         Bubblestate.push_back(0);
         Move.push_back(0);
+        Speakers.emplace_back();
         ++appended;
     }
     return appended;

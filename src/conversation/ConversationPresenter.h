@@ -35,6 +35,7 @@ public:
     std::vector<std::string> BackGrounds;
     std::vector<int> Bubblestate;  // 0 none, 1 left, 2 right, 3 both; other values keep the bubbles
     std::vector<int> Move;         // 1-3 actors enter, 4-6 leave (5: the right one turns away first)
+    std::vector<std::string> Speakers;  // the name on the line's plate ("" for narration)
 
     // Presentation state
     static constexpr float AppearancePosition = 120;  // how far outside its place an entering actor starts
@@ -58,11 +59,14 @@ public:
     // The per-frame step: end behaviour, move wait, typing, or the next line on a touch.
     void update() override;
 
-    // Pictures of a line: actors, bubbles, background.
+    // Pictures of a line: actors, bubbles, background, then the speaker's name plate.
     void HappySet(int line);
     void summon(int line);
     void Bublin(int line);
     void BackGroundmaker(int line);
+    // The plate stands on the side of the bubble shown alone, on the left otherwise; "ppppp"
+    // in the name is the student's name.
+    void showSpeaker(int line);
 
 protected:
     explicit ConversationPresenter(const ConversationTemplate& conversation);
@@ -101,6 +105,7 @@ private:
     void typeNextCharacter();
     void nextLine();
     void hideBubbles();
+    void hideSpeaker();
     [[nodiscard]] std::size_t lineCount() const { return SerihuList.size(); }
 };
 

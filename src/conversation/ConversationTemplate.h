@@ -3,6 +3,7 @@
 #include "conversation/ConversationEnums.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,12 @@ enum class ConversationKind { SuperConversation, KanojoConv, ChoiseConversation,
 inline constexpr std::string_view kZezirizuSaveComponent = "ZezirizuSave";
 inline constexpr std::string_view kChangeCorectSaveFlagComponent = "ChangeCorectSaveFlag";
 
+// A speaker's name is shown on a small plate: a few characters on one line.
+inline constexpr std::size_t kSpeakerMaxCharacters = 8;
+
 // One line of a conversation's script: its text, the pictures of the left actor, the right actor
-// and the background (empty: none), the speech bubble and the actors' move at its start.
+// and the background (empty: none), the speech bubble and the actors' move at its start, and the
+// name on its name plate (empty: narration or the student's thoughts, no plate).
 struct ScriptLine {
     std::string text;
     std::string left;
@@ -27,6 +32,7 @@ struct ScriptLine {
     std::string background;
     int bubble = 0;
     int move = 0;
+    std::string speaker;
 };
 
 // The settings of an event or girlfriend conversation (the choice kinds use NextScene too), shared

@@ -2,6 +2,7 @@
 
 #include "conversation/ConversationSceneNames.h"
 #include "platform/JsonRecord.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <cmath>
@@ -23,8 +24,6 @@ constexpr std::array kKinds = {ConversationKind::SuperConversation, Conversation
                                ConversationKind::ChoiseConversation, ConversationKind::ProbChoise};
 
 constexpr std::array<std::string_view, 2> kKnownComponents = {kZezirizuSaveComponent, kChangeCorectSaveFlagComponent};
-
-constexpr std::string_view kLineKeys[] = {"text", "left", "right", "background", "bubble", "move"};
 
 // How much of an enumeration a kind declares: the girlfriend and choice conversations know no
 // Title, the girlfriend conversation no ノンスター.
@@ -155,6 +154,16 @@ struct Reading {
         if (!pictureExists(target)) fault(std::string(where) + ": no picture named " + inQuotes(target));
     }
 
+    // The name plate holds one short line; the placeholder counts as written.
+    void speaker(const Json& value, std::string_view where, std::string& target) {
+        if (!text(value, where, target)) return;
+        if (target.find('\n') != std::string::npos) fault(std::string(where) + ": a speaker's name is one line");
+        if (eng::text::characterCount(target) > kSpeakerMaxCharacters) {
+            fault(std::string(where) + ": " + inQuotes(target) + " is longer than " + std::to_string(kSpeakerMaxCharacters) +
+                  " characters");
+        }
+    }
+
     void line(const Json& value, std::size_t index) {
         const std::string where = "lines[" + std::to_string(index) + "]";
         if (!value.is_object()) {
@@ -176,8 +185,11 @@ struct Reading {
                 integer(field, at, line.bubble);
             } else if (key == "move") {
                 integer(field, at, line.move);
+            } else if (key == "speaker") {
+                speaker(field, at, line.speaker);
             } else {
-                fault(where + ": unknown key " + inQuotes(key) + " (a line has text, left, right, background, bubble, move)");
+                fault(where + ": unknown key " + inQuotes(key) +
+                      " (a line has text, left, right, background, bubble, move, speaker)");
             }
         }
         if (!value.contains("text")) fault(where + ": the line has no text");

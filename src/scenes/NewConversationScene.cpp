@@ -2,6 +2,7 @@
 
 #include "collection/SceneView.h"
 #include "conversation/ConversationSceneNames.h"
+#include "conversation/NamePlate.h"
 #include "conversation/SetConversation.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Image.h"
@@ -29,6 +30,15 @@ constexpr eng::Color kTextColour{58, 44, 60, 255};
 constexpr eng::Vec2 kBubbleSize{90, 60};
 constexpr eng::Vec3 kLeftBubblePosition{-120, -62, 0};
 constexpr eng::Vec3 kRightBubblePosition{120, -62, 0};
+// The speaker's name plate straddles the window's upper edge near the speaker's corner, clear
+// of the bubbles.
+constexpr eng::Vec2 kNamePlateSize{196, 40};
+constexpr eng::Vec3 kLeftNamePlatePosition{-282, -84, 0};
+constexpr eng::Vec3 kRightNamePlatePosition{282, -84, 0};
+constexpr eng::Vec2 kNamePlateTextSize{150, 32};
+constexpr eng::Vec3 kNamePlateTextPosition{12, 3, 0};  // right of the blossom, above the shadow
+constexpr float kNamePlatePoints = 20;
+constexpr eng::Color kNamePlateTextColour{255, 255, 255, 255};
 // The answer panels stand on the message window's lower edge, over the window, which is empty
 // while answers are offered; their buttons are stacked in them.
 constexpr eng::Vec2 kTwoPanelSize{520, 190};
@@ -56,6 +66,16 @@ void buildNewConversation(eng::World& world) {
     makeImage(world, messages, "MessageWindow", "UI/MessageWindow", kWindowSize, kWindowPosition);
     makeImage(world, messages, kLeftBubble, "UI/BubbleLeft", kBubbleSize, kLeftBubblePosition).setActive(false);
     makeImage(world, messages, kRightBubble, "UI/BubbleRight", kBubbleSize, kRightBubblePosition).setActive(false);
+    eng::Object& plate = makeImage(world, messages, kNamePlate, "UI/NamePlate", kNamePlateSize, kLeftNamePlatePosition);
+    plate.add<NamePlate>(kLeftNamePlatePosition, kRightNamePlatePosition, kNamePlatePoints);
+    eng::Object& plateText = world.create(kNamePlateText, &plate);
+    plateText.size = kNamePlateTextSize;
+    plateText.localPosition = kNamePlateTextPosition;
+    auto& plateLabel = plateText.add<eng::Label>("", kNamePlatePoints, kNamePlateTextColour);
+    plateLabel.align = eng::TextAlign::Center;
+    plateLabel.verticalCenter = true;
+    plateLabel.outline = true;
+    plate.setActive(false);
     eng::Object& text = world.create(kSerihuText, &messages);
     text.size = kTextSize;
     text.localPosition = kTextPosition;

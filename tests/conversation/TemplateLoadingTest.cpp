@@ -27,7 +27,7 @@ TEST(TemplateParser, ReadsEveryFieldOfAnEventConversation) {
         "Kill_List": ["Subjunctive_mood"], "NextScene": "NewConversation", "NextConv": "Kiryu3",
         "Univ": "慶凰大学", "HPUP": 10, "EnglishUP": -1.5,
         "lines": [{"text": "おはよう、pppppくん。", "left": "P/Known", "right": "", "background": "P/Known",
-                   "bubble": 3, "move": 5}, {"text": "ね"}]})",
+                   "bubble": 3, "move": 5, "speaker": "ppppp"}, {"text": "ね", "speaker": ""}]})",
                                        "Kiryu2");
     ASSERT_TRUE(result.conversation) << result.faults.front();
     const auto& t = *result.conversation;
@@ -49,9 +49,11 @@ TEST(TemplateParser, ReadsEveryFieldOfAnEventConversation) {
     EXPECT_EQ(t.lines[0].right, "");
     EXPECT_EQ(t.lines[0].bubble, 3);
     EXPECT_EQ(t.lines[0].move, 5);
+    EXPECT_EQ(t.lines[0].speaker, "ppppp");  // replaced only when shown
     // Keys left out take their defaults.
     EXPECT_EQ(t.lines[1].left, "");
     EXPECT_EQ(t.lines[1].move, 0);
+    EXPECT_EQ(t.lines[1].speaker, "");
 }
 
 TEST(TemplateParser, LeavesOutFieldsAtTheirDefaults) {
@@ -114,8 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"zero lines", R"({"kind": "SuperConversation", "lines": []})", "at least one line"},
         FaultCase{"empty line", R"({"kind": "SuperConversation", "lines": [{"text": ""}]})", "lines[0].text: a line needs at least one character"},
         FaultCase{"line without text", R"({"kind": "SuperConversation", "lines": [{"bubble": 1}]})", "lines[0]: the line has no text"},
-        FaultCase{"unknown line key", R"({"kind": "SuperConversation", "lines": [{"text": "a", "speaker": "b"}]})",
-                  "unknown key \"speaker\""},
+        FaultCase{"unknown line key", R"({"kind": "SuperConversation", "lines": [{"text": "a", "speaking": "b"}]})",
+                  "unknown key \"speaking\""},
+        FaultCase{"speaker not text", R"({"kind": "SuperConversation", "lines": [{"text": "a", "speaker": 3}]})",
+                  "lines[0].speaker: expected a string"},
+        FaultCase{"speaker too long", R"({"kind": "SuperConversation", "lines": [{"text": "a", "speaker": "生徒会長の桐生先輩"}]})",
+                  "lines[0].speaker: \"生徒会長の桐生先輩\" is longer than 8 characters"},
+        FaultCase{"speaker on two lines", R"({"kind": "SuperConversation", "lines": [{"text": "a", "speaker": "桐生\n先輩"}]})",
+                  "lines[0].speaker: a speaker's name is one line"},
         FaultCase{"missing picture", R"({"kind": "SuperConversation", "lines": [{"text": "a", "right": "P/Nope"}]})",
                   "lines[0].right: no picture named \"P/Nope\""},
         FaultCase{"unknown flag", withLines(R"("kind": "SuperConversation", "flagName": "KiryuFlg")"),

@@ -78,6 +78,17 @@ def message_window(w, h, ss=3):
     return c.image()
 
 
+def name_plate(w, h, ss=4):
+    """The tab on the message window's upper edge that carries the speaker's name."""
+    c = Canvas(w, h, ss)
+    r = h * 0.5 - 6
+    c.rrect((6, 8, w - 2, h - 2), r, fill=(20, 30, 70, 70))
+    c.rrect((2, 2, w - 6, h - 8), r, fill=PINK, outline=(255, 255, 255), width=5)
+    c.rrect((12, 10, w - 16, h * 0.42), r * 0.6, fill=(255, 255, 255, 60))
+    sakura(c, h * 0.52, h * 0.46, h * 0.26, fill=(255, 255, 255), centre=PINK_LIGHT, rot=18)
+    return c.image()
+
+
 def bubble(w, h, right, ss=4):
     c = Canvas(w, h, ss)
     bx0, by0, bx1, by1 = 8, 6, w - 8, h - 34
@@ -248,6 +259,7 @@ def build(out):
         out.png("UI/ButtonSmall", button_face(240, 88, rim=PINK))
         out.png("UI/Panel", panel(800, 600))
         out.png("UI/MessageWindow", message_window(1560, 260))
+        out.png("UI/NamePlate", name_plate(440, 84))
         out.png("UI/BubbleLeft", bubble(180, 120, right=False))
         out.png("UI/BubbleRight", bubble(180, 120, right=True))
         out.png("UI/GaugeBack", gauge_back(400, 40))
