@@ -8,6 +8,7 @@
 #include "platform/AssetStore.h"
 #include "platform/Text.h"
 #include "state/CharacterSlots.h"
+#include "state/ExamResults.h"
 #include "state/Mystatus.h"
 
 #include <algorithm>
@@ -39,11 +40,6 @@ constexpr std::string_view kTournament[] = {"Koshien", "NoKoshien"};
 constexpr std::string_view kDraftOutcomes[] = {"Draft1", "Draft3", "Draft5"};
 constexpr std::string_view kGirlfriendOutcomes[] = {"Owakare", "NoGirls"};
 constexpr std::string_view kSecondStageSuffixes[] = {"Tokyo", "Samrai", "Sonota"};
-// The exam results (the maze and the battle).
-constexpr std::string_view kExamResults[] = {"Test_finish",     "Test_finish_Bad", "Test_finish_Good", "Test_finish_all",
-                                             "CenterFinished1", "CenterFinished2", "CenterFinished3",  "CenterFinished4",
-                                             "CenterFinished5", "CenterFinished6", "TokyoPass",        "TokyoFail",
-                                             "SonotaPass",      "SonotaFail"};
 // Episodes whose end leads to an ending of their own.
 constexpr std::pair<std::string_view, std::string_view> kEndingEpisodes[] = {{"Ohmoriyama/Ohmoriyama7", "OhmoriyamaEndingBad"},
                                                                              {"Seito/Seito7-0", "SeitoEndingBad"}};
@@ -201,7 +197,7 @@ private:
         requireByGame(kFirstWeek, "the first week of a new game");
         requireByGame(kPunishment, "the punishment for leaving without saving");
         for (const auto name : kGraduationNames) requireByGame(name, "the graduation");
-        for (const auto name : kExamResults) requireByGame(name, "an exam result");
+        for (const auto name : seishun::ExamResults::kAllResultNames) requireByGame(name, "an exam result");
 
         std::set<int> dates(events::StaticEventDay.begin(), events::StaticEventDay.end());
         for (const int date : dates) {
