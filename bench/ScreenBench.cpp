@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "state/SceneNames.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -84,7 +85,7 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
         ScratchDir data;
         Game game(data.path, {1280, 720});
         game.host.boot();
-        for (int i = 0; i < 10 && game.host.world().sceneName() != "TitleDummy"; ++i) game.frame();
+        for (int i = 0; i < 10 && game.host.world().sceneName() != seishun::kTitleScene; ++i) game.frame();
         game.frame();
         benchmark::DoNotOptimize(game.screen.surface->pixels);
     }

@@ -1,6 +1,8 @@
 // The headless runner from start to the title: the time until it answers `print scene` with
 // the title, and its peak memory at that point, read from the child's own VmHWM. (The rusage
 // of a spawned child would also count the benchmark's memory, which the child starts from.)
+#include "state/SceneNames.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -78,7 +80,7 @@ std::optional<TitleReached> runToTitle(const std::filesystem::path& exe, const s
             while (::read(fromChild[0], &c, 1) == 1 && c != '\n') answer += c;
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        if (answer == "TitleDummy") reached = TitleReached{seconds, peakKilobytes(pid)};
+        if (answer == seishun::kTitleScene) reached = TitleReached{seconds, peakKilobytes(pid)};
     }
     ::close(toChild[1]);  // end of the script: the runner stops
     ::close(fromChild[0]);

@@ -7,6 +7,7 @@
 #include "flow/Anime.h"
 #include "platform/AssetStore.h"
 #include "platform/Text.h"
+#include "state/Calendar.h"
 #include "state/CharacterSlots.h"
 #include "state/ExamResults.h"
 #include "state/Mystatus.h"
@@ -27,13 +28,13 @@ using seishun::ConversationTemplate;
 using seishun::ConversationTemplateLoader;
 using seishun::FolderRule;
 using seishun::NextBamen;
+namespace calendar = seishun::calendar;
 namespace events = seishun::events;
 
 constexpr std::string_view kJson = ".json";
 
 // Conversation names the game's code produces, beside the tables of the routing.
 constexpr std::string_view kActivityFollowUps[] = {"Studied", "Clubed", "Lested"};                   // the week's transition
-constexpr std::string_view kFirstWeek = "StaticEvent1041";                                          // a new game
 constexpr std::string_view kPunishment = "InCorrectSave";                                           // the week's choice
 constexpr std::string_view kGraduationNames[] = {"Sotsugyosiki", "EndingSave", "HikikomoriEnding"};  // the transition
 constexpr std::string_view kTournament[] = {"Koshien", "NoKoshien"};
@@ -44,9 +45,6 @@ constexpr std::string_view kSecondStageSuffixes[] = {"Tokyo", "Samrai", "Sonota"
 constexpr std::pair<std::string_view, std::string_view> kEndingEpisodes[] = {{"Ohmoriyama/Ohmoriyama7", "OhmoriyamaEndingBad"},
                                                                              {"Seito/Seito7-0", "SeitoEndingBad"}};
 constexpr std::string_view kEndingPrefix = "Ending";
-constexpr std::string_view kDatedEventPrefix = "StaticEvent";
-// Dates that are no week of the game (weeks are numbered from 1).
-constexpr int kNoDate = 1040;
 
 // A template that must exist: any one of the alternatives will do (the first is the one named
 // in reports and in the pending list), with who needs it.
@@ -155,9 +153,9 @@ private:
             if (name == fixed) return true;
         }
         if (name == kDraftOutcomes[2]) return true;  // the others lead to the ending save
-        if (!eng::text::startsWith(name, kDatedEventPrefix)) return false;
-        const std::string_view rest = name.substr(kDatedEventPrefix.size());
-        for (const int date : events::StaticEventDay) {
+        if (!eng::text::startsWith(name, calendar::kDatedEventPrefix)) return false;
+        const std::string_view rest = name.substr(calendar::kDatedEventPrefix.size());
+        for (const int date : calendar::StaticEventDay) {
             if (eng::text::startsWith(rest, std::to_string(date))) return true;
         }
         return false;
@@ -194,21 +192,21 @@ private:
 
     void requireGameNames() {
         for (const auto name : kActivityFollowUps) requireByGame(name, "the follow-up of an activity");
-        requireByGame(kFirstWeek, "the first week of a new game");
+        requireByGame(calendar::datedEventName(calendar::kFirstWeek), "the first week of a new game");
         requireByGame(kPunishment, "the punishment for leaving without saving");
         for (const auto name : kGraduationNames) requireByGame(name, "the graduation");
         for (const auto name : seishun::ExamResults::kAllResultNames) requireByGame(name, "an exam result");
 
-        std::set<int> dates(events::StaticEventDay.begin(), events::StaticEventDay.end());
+        std::set<int> dates(calendar::StaticEventDay.begin(), calendar::StaticEventDay.end());
         for (const int date : dates) {
             // On the tournament's dates the routing names the tournament, on the second-stage
             // exam's date the kind of university; the event's own name is never reached there.
-            if (date == kNoDate || events::holds(events::Baseballs, date) || date == events::SecondStageDay) continue;
-            requireByGame(std::string(kDatedEventPrefix) + std::to_string(date), "the dated event of " + std::to_string(date));
+            if (date == calendar::kNoDate || events::holds(calendar::Baseballs, date) || date == calendar::SecondStageDay) continue;
+            requireByGame(calendar::datedEventName(date), "the dated event of " + std::to_string(date));
         }
-        for (const int date : events::StaticEventDayDate) {
+        for (const int date : calendar::StaticEventDayDate) {
             for (const auto girl : events::GirlFriends) {
-                requireByGame(std::string(kDatedEventPrefix) + std::to_string(date) + std::string(girl),
+                requireByGame(calendar::datedEventName(date) + std::string(girl),
                               "the girlfriend date of " + std::to_string(date));
             }
         }
@@ -216,7 +214,7 @@ private:
         for (const auto name : kTournament) requireByGame(name, "the tournament");
         for (const auto name : kDraftOutcomes) requireByGame(name, "the draft");
         for (const auto suffix : kSecondStageSuffixes) {
-            requireByGame(std::string(kDatedEventPrefix) + std::to_string(events::SecondStageDay) + std::string(suffix),
+            requireByGame(calendar::datedEventName(calendar::SecondStageDay) + std::string(suffix),
                           "the second-stage exam day");
         }
         for (const auto& character : seishun::Anime().Endings) {

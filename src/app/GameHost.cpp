@@ -2,6 +2,7 @@
 
 #include "platform/JsonRecord.h"
 #include "scenes/GameScenes.h"
+#include "state/SceneNames.h"
 
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "conversation/ConversationEnums.h"
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationPresenter.h"
 #include "platform/Geometry.h"
+#include "state/GameEnums.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversation/ConversationEnums.h"
+#include "state/GameEnums.h"
 
 #include <array>
 #include <cstddef>

@@ -2,12 +2,14 @@
 
 #include "conversation/ConversationNames.h"
 #include "conversation/EventTables.h"
-#include "flow/SceneNames.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "state/AnimationNames.h"
+#include "state/Calendar.h"
 #include "state/Careers.h"
 #include "state/FlagStates.h"
 #include "state/Mystatus.h"
+#include "state/SceneNames.h"
 
 #include <array>
 
@@ -16,8 +18,7 @@ namespace seishun {
 namespace {
 
 constexpr std::string_view kNone = kNoCharacter;  // also what the chance draw gives for nobody
-constexpr std::string_view kNextDay = "NextDay";
-constexpr std::string_view kDatedEventPrefix = "StaticEvent";
+constexpr std::string_view kNextDay = kNextDayAnime;
 constexpr std::string_view kGirlfriendMark = "GirlBif";
 constexpr std::string_view kManyGirlfriends = "Owakare";
 constexpr std::string_view kNoGirlfriend = "NoGirls";
@@ -31,7 +32,8 @@ constexpr std::string_view kTopUniversity = "塔強大学";
 constexpr std::string_view kAtTop = "Tokyo";
 constexpr std::string_view kNoUniversity = "Samrai";
 constexpr std::string_view kElsewhere = "Sonota";
-
+// The second-stage outcome of a student with no university to sit for ("StaticEvent3023Samrai").
+const std::string kNoUniversityOutcome = calendar::datedEventName(calendar::SecondStageDay) + std::string(kNoUniversity);
 
 // Conversations whose end leads to an ending whatever their template says.
 struct EndingRow {
@@ -39,7 +41,7 @@ struct EndingRow {
     std::string_view next;  // empty: a hint
     bool setsUniversity;
 };
-constexpr std::array<EndingRow, 10> kEndingFamily = {{
+const std::array<EndingRow, 10> kEndingFamily = {{
     {"HikikomoriEnding", kEndingSave, true},
     {"OhmoriyamaEndingBad", kEndingSave, true},
     {"SeitoEndingBad", kEndingSave, true},
@@ -47,7 +49,7 @@ constexpr std::array<EndingRow, 10> kEndingFamily = {{
     {"Seito7-0", "SeitoEndingBad", true},
     {"Draft1", kEndingSave, true},
     {"Draft3", kEndingSave, true},
-    {"StaticEvent3023Samrai", kEndingSave, true},
+    {kNoUniversityOutcome, kEndingSave, true},
     {"EndingSave1", "", false},
     {"EndingSave3", "", false},
 }};
@@ -81,7 +83,7 @@ EventRouter::Decision EventRouter::route(const Ended& ended) {
     Decision decision;
     if (routeEnding(ended, decision)) return decision;
 
-    if (record_.Date == events::CommonTestDay && ended.Univ != Universities::Ronin) {
+    if (record_.Date == calendar::CommonTestDay && ended.Univ != Universities::Ronin) {
         record_.university = std::string(enumName(ended.Univ));
     }
     countEpisode(ended.name);
@@ -94,7 +96,7 @@ EventRouter::Decision EventRouter::route(const Ended& ended) {
         decision.scene = sceneFor(ended.NextScene);
         return decision;
     }
-    if (events::holds(events::StaticEventDay, record_.Date)) {
+    if (events::holds(calendar::StaticEventDay, record_.Date)) {
         datedEvent(ended.name);
         decision.scene = kConversationScene;
         return decision;
@@ -136,9 +138,9 @@ void EventRouter::countEpisode(std::string_view name) {
 
 void EventRouter::datedEvent(std::string_view name) {
     const int date = record_.Date;
-    record_.ConvName = std::string(kDatedEventPrefix) + std::to_string(date);
+    record_.ConvName = calendar::datedEventName(date);
 
-    if (events::holds(events::StaticEventDayDate, date) && eng::text::contains(name, kGirlfriendMark)) {
+    if (events::holds(calendar::StaticEventDayDate, date) && eng::text::contains(name, kGirlfriendMark)) {
         std::size_t dating = 0;
         std::string_view girlfriend;
         for (const auto girl : events::GirlFriends) {
@@ -153,7 +155,7 @@ void EventRouter::datedEvent(std::string_view name) {
             record_.ConvName = std::string(dating > 1 ? kManyGirlfriends : kNoGirlfriend);
         }
     }
-    if (events::holds(events::Baseballs, date)) {
+    if (events::holds(calendar::Baseballs, date)) {
         bool reached = false;
         if (stateOf(record_, kYagiyamaFlag) == kStateDating) {
             const int r = random_.range(1, 101);
@@ -162,8 +164,8 @@ void EventRouter::datedEvent(std::string_view name) {
         record_.ConvName = std::string(reached ? kKoshien : kNoKoshien);
         if (reached) record_.koshienflag = true;
     }
-    if (events::holds(events::Draft, date) && eng::text::startsWith(name, kDraftPrefix)) record_.ConvName = draftOutcome();
-    if (date == events::SecondStageDay) {
+    if (events::holds(calendar::Draft, date) && eng::text::startsWith(name, kDraftPrefix)) record_.ConvName = draftOutcome();
+    if (date == calendar::SecondStageDay) {
         record_.ConvName += record_.university == kTopUniversity  ? kAtTop
                             : record_.university == kDefaultCareer ? kNoUniversity
                                                                    : kElsewhere;

@@ -1,12 +1,12 @@
 #include "conversation/SetConversation.h"
 
-#include "conversation/ConversationEnums.h"
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationTemplateLoader.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
 #include "state/FlagStates.h"
+#include "state/GameEnums.h"
 
 namespace seishun {
 

@@ -4,13 +4,13 @@
 #include "conversation/ConversationTemplate.h"
 #include "conversation/ConversationTemplateLoader.h"
 #include "conversation/EventRouter.h"
-#include "conversation/EventTables.h"
 #include "flow/AudioTry.h"
 #include "flow/StatusBox.h"
 #include "flow/WaitFlasher.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "state/BiggestSave.h"
+#include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
 
 #include <array>
@@ -75,7 +75,7 @@ SuperConversation::SuperConversation(const ConversationTemplate& conversation)
 void SuperConversation::StatusUPfunction() {
     Mystatus& status = record();
     // Before the summer tournament's day ends, the club's spirit lifts the student's MENTAL.
-    if (NextScene == NextBamen::Movie && status.Date == events::KoshienMentalDay) {
+    if (NextScene == NextBamen::Movie && status.Date == calendar::KoshienMentalDay) {
         status.DELTAMENTAL += 2 * static_cast<float>(status.baseballcount);
     }
     StatusUPList.clear();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conversation/ConversationEnums.h"
 #include "conversation/ConversationPresenter.h"
 #include "conversation/ConversationTemplate.h"
+#include "state/GameEnums.h"
 
 #include <string>
 #include <vector>

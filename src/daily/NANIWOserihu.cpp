@@ -5,9 +5,12 @@
 #include "platform/World.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "state/AnimationNames.h"
 #include "state/BiggestSave.h"
+#include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
 #include "state/FlagStates.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +27,6 @@ constexpr const char* kSecondStageMessage = "今日は２次試験だぞ！！�
 constexpr const char* kCommonTestMessage = "今日は共通テストだぞ！！！！";
 constexpr const char* kNoStrengthMessage = "何もする気がおきないな\n今日は学校休むか";
 
-constexpr int kSecondStageDay = 3023;
-constexpr int kCommonTestDay = 3013;
 constexpr float kFastTextSpeed = 0.01f;
 
 // The figure slides from x -370 to -250 in twenty steps of 6 points, 0.01 s apart.
@@ -77,7 +78,7 @@ std::string drawCandidate(eng::Random& random, std::vector<std::string>& candida
 } // namespace
 
 NANIWOserihu::NANIWOserihu()
-    : naniwosiyoukana(kUsualMessage), ExamDay{1073, 1123, 1031, 2073, 2123, 2031, 3073, 3123, 3013, 3023} {}
+    : naniwosiyoukana(kUsualMessage), ExamDay(calendar::ExamDay.begin(), calendar::ExamDay.end()) {}
 
 Mystatus& NANIWOserihu::status() const {
     DataSaver_Loader* store = saveload.get();
@@ -111,8 +112,8 @@ void NANIWOserihu::start() {
 
     if (examDay) {
         naniwosiyoukana = kExamMessage;
-        if (s.Date == kSecondStageDay) naniwosiyoukana = kSecondStageMessage;
-        if (s.Date == kCommonTestDay) naniwosiyoukana = kCommonTestMessage;
+        if (s.Date == calendar::SecondStageDay) naniwosiyoukana = kSecondStageMessage;
+        if (s.Date == calendar::CommonTestDay) naniwosiyoukana = kCommonTestMessage;
     }
     if (s.MENTAL == 0) naniwosiyoukana = kNoStrengthMessage;
     messageCharacters_ = eng::text::characters(naniwosiyoukana);
@@ -150,13 +151,13 @@ void NANIWOserihu::onTap() {
     eng::World& w = world();
     Mystatus& s = status();
     if (s.MENTAL == 0) {
-        s.MovieName = "NextNextNextDay";
-        w.loadScene("Movie");
+        s.MovieName = kShutInAnime;
+        w.loadScene(kMovieScene);
         return;
     }
     if (records().BigData.CorrectSaveFlag == SaveFlag::Punishment) {
         s.ConvName = "InCorrectSave";
-        w.loadScene("NewConversation");
+        w.loadScene(kConversationScene);
         return;
     }
     eng::Object& all = w.require("ALLDATA");
@@ -187,25 +188,25 @@ void NANIWOserihu::OnClick(eng::Object& pressed) {
         FirstProduce();
     } else if (name == "StudyJapanese") {
         status().DELTAJapanese = CaseStudy();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "StudyMath") {
         status().DELTAMath = CaseStudy();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "StudyScience") {
         status().DELTAScience = CaseStudy();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "StudySocial") {
         status().DELTASocial = CaseStudy();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "StudyEnglish") {
         status().DELTAEnglish = CaseStudy();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "Club active") {
         ClubWeek();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "Lest") {
         LestWeek();
-        w.loadScene("Movie");
+        w.loadScene(kMovieScene);
     } else if (name == "Human1" || name == "Human2" || name == "Human3") {
         // The people offered live on the screen's own controller.
         const auto& system = w.require("NANIWOSYSTEM").require<NANIWOserihu>();
@@ -214,7 +215,7 @@ void NANIWOserihu::OnClick(eng::Object& pressed) {
         const auto slot = s.slotOfCharacter(person);
         if (!slot) throw eng::EngineError("'" + person + "' is no character of the record");
         s.ConvName = person + std::to_string(s.humancountflag[*slot]);
-        w.loadScene("NewConversation");
+        w.loadScene(kConversationScene);
     }
 }
 
@@ -238,21 +239,21 @@ float NANIWOserihu::CaseStudy() {
     const int c = random.range(0, 100);
     const float x = s.HP / 100.0f * static_cast<float>(c);
     if (x > 60) {
-        s.MovieName = "StudyGood";
+        s.MovieName = kStudyGoodAnime;
         return 1.5f;
     }
     if (x > 30) {
-        s.MovieName = "StudyNormal";
+        s.MovieName = kStudyNormalAnime;
         return 0.8f;
     }
-    s.MovieName = "StudyBad";
+    s.MovieName = kStudyBadAnime;
     return 0.3f;
 }
 
 void NANIWOserihu::ClubWeek() {
     Mystatus& s = status();
     eng::Random& random = world().random();
-    s.MovieName = "Club";
+    s.MovieName = kClubAnime;
     const int b = random.range(70, 130);
     s.DELTAHP = std::floor(static_cast<float>(b) / 100.0f * -40.0f);
     const int c = random.range(1, 100);
@@ -280,7 +281,7 @@ void NANIWOserihu::LestWeek() {
     // The factor is 1 up to a maximum of 100 and grows by 1 for every 20 above it.
     const float m = s.MAXMENTAL - 100.0f;
     s.DELTAMENTAL = std::floor(static_cast<float>(b) / 100.0f * ((m + std::fabs(m)) / 40.0f + 1.0f));
-    s.MovieName = "Lest";
+    s.MovieName = kLestAnime;
 }
 
 // ---- People ----------------------------------------------------------------------------------------

@@ -5,8 +5,11 @@
 #include "flow/WaitFlasher.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "state/AnimationNames.h"
+#include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
 #include "state/FlagStates.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 
@@ -14,18 +17,9 @@ namespace seishun {
 
 namespace {
 
-constexpr int kLastWeek = 3023;
-// The first weeks of the second and third years, on which an advert is offered.
-constexpr int kSecondYearStart = 2041;
-constexpr int kThirdYearStart = 3041;
-
 constexpr double kFrameTime = 0.5;
 constexpr double kSlowerFrameTime = 0.7;
 constexpr double kSlowestFrameTime = 1.0;
-
-constexpr const char* kShutIn = "NextNextNextDay";
-constexpr const char* kShutIn2 = "NextNextNextDay2";
-constexpr const char* kShutIn3 = "NextNextNextDay3";
 
 void show(const eng::Ref<eng::Object>& frame, bool shown) {
     if (eng::Object* o = frame.get()) o->setActive(shown);
@@ -53,13 +47,13 @@ eng::Routine Anime::movie() {
     saveload = eng::refTo(saveStore(w));
     wait = eng::refTo(flasher(w));
 
-    if (saveload->Status.Date == kGraduationDay) {
+    if (saveload->Status.Date == calendar::kGraduationDay) {
         startRoutine(wait->Wait());
         tellNextEnding();
     }
 
     const std::string& name = object().name();
-    const double frameTime = name == kShutIn2 ? kSlowerFrameTime : name == kShutIn3 ? kSlowestFrameTime : kFrameTime;
+    const double frameTime = name == kShutIn2Anime ? kSlowerFrameTime : name == kShutIn3Anime ? kSlowestFrameTime : kFrameTime;
     show(mai1, true);
     co_await eng::seconds(frameTime);
     show(mai1, false);
@@ -89,12 +83,12 @@ void Anime::tellNextEnding() {
         if (endedWithCharacter(state) &&
             std::find(Endings.begin(), Endings.end(), character) != Endings.end()) {
             s.ConvName = "Ending" + character;
-            world().loadScene("NewConversation");
+            world().loadScene(kConversationScene);
             return;
         }
         if (s.a == slots - 1) {
             s.ConvName = "EndingSave";
-            world().loadScene("NewConversation");
+            world().loadScene(kConversationScene);
             return;
         }
     }
@@ -107,8 +101,8 @@ void Anime::decide() {
 
     // The shut-in road: each animation hands over to the next, slower one, which runs this
     // routine from its start.
-    if (name == kShutIn || name == kShutIn2) {
-        const char* next = name == kShutIn ? kShutIn2 : kShutIn3;
+    if (name == kShutInAnime || name == kShutIn2Anime) {
+        const char* next = name == kShutInAnime ? kShutIn2Anime : kShutIn3Anime;
         s.MovieName = next;
         eng::Object& anime = *object().parent();
         anime.requireChild(next).setActive(true);
@@ -116,32 +110,32 @@ void Anime::decide() {
     }
 
     const std::string& movieName = s.MovieName;
-    if (movieName == "StudyGood" || movieName == "StudyNormal" || movieName == "StudyBad") {
+    if (movieName == kStudyGoodAnime || movieName == kStudyNormalAnime || movieName == kStudyBadAnime) {
         s.ConvName = "Studied";
-        w.loadScene("NewConversation");
-    } else if (movieName == "Club") {
+        w.loadScene(kConversationScene);
+    } else if (movieName == kClubAnime) {
         s.ConvName = "Clubed";
         ++s.baseballcount;
-        w.loadScene("NewConversation");
-    } else if (movieName == "Lest") {
+        w.loadScene(kConversationScene);
+    } else if (movieName == kLestAnime) {
         s.ConvName = "Lested";
-        w.loadScene("NewConversation");
-    } else if (movieName == "NextDay") {
-        if (s.Date == kLastWeek) {
-            s.Date = kGraduationDay;
+        w.loadScene(kConversationScene);
+    } else if (movieName == kNextDayAnime) {
+        if (s.Date == calendar::kLastWeek) {
+            s.Date = calendar::kGraduationDay;
             s.ConvName = "Sotsugyosiki";
-            w.loadScene("NewConversation");
-        } else if (s.Date != kGraduationDay) {
+            w.loadScene(kConversationScene);
+        } else if (s.Date != calendar::kGraduationDay) {
             // The graduation date is the last one: its endings are told by the scan above, and
             // the week never moves on past it.
             s.advanceWeek();
             saveload->SavePlayerData();
-            if (s.Date == kSecondYearStart || s.Date == kThirdYearStart) CMshow();
-            w.loadScene("NANIWO");
+            if (std::ranges::find(calendar::kAdvertDays, s.Date) != calendar::kAdvertDays.end()) CMshow();
+            w.loadScene(kNaniwoScene);
         }
-    } else if (name == kShutIn3) {
+    } else if (name == kShutIn3Anime) {
         s.ConvName = "HikikomoriEnding";
-        w.loadScene("NewConversation");
+        w.loadScene(kConversationScene);
     }
 }
 

@@ -16,9 +16,6 @@ namespace seishun {
 class DataSaver_Loader;
 class WaitFlasher;
 
-// The graduation date: no week follows it; on it the endings of the characters are told.
-inline constexpr int kGraduationDay = 3031;
-
 // One transition animation of scene "Movie" (a child of "anime", named after the `MovieName`
 // it plays): four frames shown in turn, then what comes next. After an activity it names the
 // status conversation; after "NextDay" it advances the week and saves; on the graduation date

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "state/Stores.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace seishun {
 
 // The music player on the status box. A new clip always replaces the playing one from its
 // beginning, looping.
-class AudioTry final : public eng::Component {
+class AudioTry final : public eng::Component, public TitleMusic {
 public:
     std::string dailysound = "Music/daily";
     std::string battlesound = "Music/battle";
@@ -20,7 +21,7 @@ public:
 
     void awake() override;
 
-    void MainSoundPlay() { play(mainsound); }
+    void MainSoundPlay() override { play(mainsound); }
     void BattleSoundPlay() { play(battlesound); }
     void DailySoundPlay() { play(dailysound); }
 

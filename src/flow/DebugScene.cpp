@@ -1,7 +1,7 @@
 #include "flow/DebugScene.h"
 
-#include "flow/SceneNames.h"
 #include "platform/World.h"
+#include "state/SceneNames.h"
 
 namespace seishun {
 

@@ -1,14 +1,14 @@
 #include "flow/Loadsuru.h"
 
 #include "flow/AudioTry.h"
+#include "flow/LoadSceneNames.h"
 #include "flow/MessageL.h"
 #include "flow/Name.h"
-#include "flow/SceneNames.h"
-#include "flow/LoadSceneNames.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 

@@ -1,13 +1,14 @@
 #include "flow/MessageL.h"
 
 #include "flow/AudioTry.h"
-#include "flow/Loadsuru.h"
-#include "flow/SceneNames.h"
 #include "flow/LoadSceneNames.h"
+#include "flow/Loadsuru.h"
 #include "flow/StatusBox.h"
 #include "platform/Text.h"
 #include "platform/World.h"
+#include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +16,6 @@
 namespace seishun {
 
 namespace {
-constexpr const char* kFirstWeekConversation = "StaticEvent1041";
-
 // The separator joins pieces with any white space around it; white space in the separator
 // itself does not count.
 std::string splitPattern(const std::string& separator) {
@@ -121,7 +120,7 @@ void MessageL::finish() {
     if (flow == nullptr) flow = &world().require(kGameManager).require<Loadsuru>();
     switch (flow->flag) {
     case Loadsuru::kStartGame:
-        saveload->Status.ConvName = kFirstWeekConversation;
+        saveload->Status.ConvName = calendar::datedEventName(calendar::kFirstWeek);
         flow->flag = 0;
         saveload->SavePlayerData();
         musicPlayer(world()).DailySoundPlay();

@@ -1,9 +1,9 @@
 #include "flow/SetAnime.h"
 
-#include "flow/Anime.h"
 #include "flow/StatusBox.h"
 #include "flow/WaitFlasher.h"
 #include "platform/World.h"
+#include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
 
 namespace seishun {
@@ -13,7 +13,7 @@ void SetAnime::start() {
     saveload = eng::refTo(saveStore(w));
     wait = eng::refTo(flasher(w));
     const Mystatus& s = saveload->Status;
-    if (s.Date == kGraduationDay) startRoutine(wait->Wait());
+    if (s.Date == calendar::kGraduationDay) startRoutine(wait->Wait());
     // A name without an animation starts none: the game stays in this scene (logged).
     eng::Object* animation = w.require("anime").child(s.MovieName);
     if (animation == nullptr) throw eng::EngineError("no animation named '" + s.MovieName + "' under 'anime'");

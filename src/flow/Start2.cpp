@@ -1,11 +1,11 @@
 #include "flow/Start2.h"
 
 #include "flow/AudioTry.h"
-#include "flow/SceneNames.h"
 #include "flow/StatusBox.h"
 #include "platform/MusicOutput.h"
 #include "platform/World.h"
 #include "state/BiggestSave.h"
+#include "state/SceneNames.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "flow/Starting.h"
 
-#include "flow/SceneNames.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
 #include "state/BiggestSave.h"
+#include "state/SceneNames.h"
 
 namespace seishun {
 

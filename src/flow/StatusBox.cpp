@@ -22,16 +22,7 @@ eng::Object& ensureStatusBox(eng::World& world) {
     return box;
 }
 
-namespace {
-template <class Service>
-Service& service(const eng::World& world) {
-    return world.require(kStatusBoxName).require<Service>();
-}
-} // namespace
-
-DataSaver_Loader& saveStore(const eng::World& world) { return service<DataSaver_Loader>(world); }
-BiggestSave& recordsStore(const eng::World& world) { return service<BiggestSave>(world); }
-AudioTry& musicPlayer(const eng::World& world) { return service<AudioTry>(world); }
-WaitFlasher& flasher(const eng::World& world) { return service<WaitFlasher>(world); }
+AudioTry& musicPlayer(const eng::World& world) { return statusBoxService<AudioTry>(world); }
+WaitFlasher& flasher(const eng::World& world) { return statusBoxService<WaitFlasher>(world); }
 
 } // namespace seishun

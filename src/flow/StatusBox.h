@@ -1,15 +1,12 @@
 #pragma once
 
 #include "platform/World.h"
+#include "state/Stores.h"
 
 namespace seishun {
 
 class AudioTry;
-class BiggestSave;
-class DataSaver_Loader;
 class WaitFlasher;
-
-inline constexpr const char* kStatusBoxName = "StatusBox";
 
 // Creates the status box unless one exists: the persistent object that carries the save store,
 // the lifetime records store, the music player and the flash effect for the whole run. Scene
@@ -17,10 +14,8 @@ inline constexpr const char* kStatusBoxName = "StatusBox";
 // calls it only after its own first-launch check has looked at the storage folder.
 eng::Object& ensureStatusBox(eng::World& world);
 
-// The services, looked up on the box at the moment of use (never held across a scene load).
-// Each throws EngineError when the box or the service is missing.
-[[nodiscard]] DataSaver_Loader& saveStore(const eng::World& world);
-[[nodiscard]] BiggestSave& recordsStore(const eng::World& world);
+// The services of the scene flow on the box (the stores' are in state/Stores.h), looked up at
+// the moment of use. Each throws EngineError when the box or the service is missing.
 [[nodiscard]] AudioTry& musicPlayer(const eng::World& world);
 [[nodiscard]] WaitFlasher& flasher(const eng::World& world);
 

@@ -1,7 +1,7 @@
 #include "flow/Tutorial.h"
 
-#include "flow/SceneNames.h"
 #include "platform/World.h"
+#include "state/SceneNames.h"
 
 #include <string>
 

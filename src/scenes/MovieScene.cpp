@@ -5,6 +5,7 @@
 #include "flow/SetAnime.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Image.h"
+#include "state/AnimationNames.h"
 
 #include <array>
 #include <string>
@@ -14,9 +15,6 @@
 namespace seishun {
 
 namespace {
-
-constexpr std::array<const char*, 9> kAnimations = {
-    "StudyGood", "StudyNormal", "StudyBad", "Club", "Lest", "NextDay", "NextNextNextDay", "NextNextNextDay2", "NextNextNextDay3"};
 
 eng::Ref<eng::Object> frame(eng::World& world, eng::Object& animation, int k) {
     eng::Object& o = world.create("mai" + std::to_string(k), &animation);

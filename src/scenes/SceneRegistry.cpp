@@ -4,23 +4,24 @@
 #include "scenes/ChoiseButtonTemplates.h"
 #include "scenes/PictureTemplate.h"
 #include "scenes/SceneBuilders.h"
+#include "state/SceneNames.h"
 
 #include <array>
 
 namespace seishun {
 
 std::span<const SceneEntry> sceneRegistry() {
-    // Scenes of later parts of the game ("Kmp", "BattleScene", "Ichiran", "Review") join this
+    // Scenes of later parts of the game (the maze, the battle, the dictionary, the review) join this
     // list as they are built; until then loading one logs that it does not exist yet.
     static const std::array kScenes = {
-        SceneEntry{"TitleDummy", &buildTitleDummy},
-        SceneEntry{"GameOrDic", &buildGameOrDic},
-        SceneEntry{"Tutorial", &buildTutorial},
-        SceneEntry{"LoadScene", &buildLoadScene},
-        SceneEntry{"NANIWO", &buildNANIWO},
-        SceneEntry{"Movie", &buildMovie},
-        SceneEntry{"NewConversation", &buildNewConversation},
-        SceneEntry{"DebugScene", &buildDebugScene},
+        SceneEntry{kTitleScene, &buildTitleDummy},
+        SceneEntry{kMenuScene, &buildGameOrDic},
+        SceneEntry{kTutorialScene, &buildTutorial},
+        SceneEntry{kLoadScene, &buildLoadScene},
+        SceneEntry{kNaniwoScene, &buildNANIWO},
+        SceneEntry{kMovieScene, &buildMovie},
+        SceneEntry{kConversationScene, &buildNewConversation},
+        SceneEntry{kDebugScene, &buildDebugScene},
     };
     return kScenes;
 }

@@ -1,11 +1,11 @@
 #include "state/BiggestSave.h"
 
-#include "flow/StatusBox.h"
 #include "platform/JsonRecord.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
 #include "state/FlagStates.h"
+#include "state/Stores.h"
 
 #include <algorithm>
 

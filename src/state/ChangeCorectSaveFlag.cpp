@@ -1,7 +1,7 @@
 #include "state/ChangeCorectSaveFlag.h"
 
-#include "flow/StatusBox.h"
 #include "state/BiggestSave.h"
+#include "state/Stores.h"
 
 namespace seishun {
 

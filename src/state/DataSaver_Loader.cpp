@@ -1,11 +1,11 @@
 #include "state/DataSaver_Loader.h"
 
-#include "flow/AudioTry.h"
-#include "flow/StatusBox.h"
 #include "platform/JsonRecord.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "state/BiggestSave.h"
+#include "state/SceneNames.h"
+#include "state/Stores.h"
 
 namespace seishun {
 
@@ -37,11 +37,11 @@ void DataSaver_Loader::SavePlayerData() {
 void DataSaver_Loader::SavePlayerDataOnNANIWOScene() {
     bigsave = &recordsStore(world());
     bigsave->BigData.SaveOrNot = true;
-    musicPlayer(world()).MainSoundPlay();
+    titleMusic(world()).MainSoundPlay();
     bigsave->BigData.CorrectSaveFlag = SaveFlag::ActiveSave;
     bigsave->SaveBiggestData();
     writeStudent();
-    world().loadScene("TitleDummy");
+    world().loadScene(kTitleScene);
 }
 
 Mystatus DataSaver_Loader::readStudent(std::string_view file) const {

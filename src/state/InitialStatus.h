@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/JsonRecord.h"
+#include "state/Calendar.h"
 #include "state/CharacterSlots.h"
 
 #include <string>
@@ -25,7 +26,7 @@ public:
     float Science = 20;
     float Social = 20;
     float English = 20;
-    int Date = 1041;
+    int Date = calendar::kFirstWeek;
     int turn = 0;
     std::vector<std::string> ItemList;
     std::vector<std::string> KillList;

@@ -15,8 +15,8 @@ std::optional<std::string> Mystatus::flagStateOf(std::string_view character) con
 }
 
 void Mystatus::advanceWeek() {
-    if (Date == 3023) {
-        Date = 3031;
+    if (Date == calendar::kLastWeek) {
+        Date = calendar::kGraduationDay;
         return;
     }
     if (Date % 10 == 4) {

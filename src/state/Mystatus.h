@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/JsonRecord.h"
+#include "state/Calendar.h"
 #include "state/CharacterSlots.h"
 
 #include <optional>
@@ -38,7 +39,7 @@ public:
     float DELTAScience = 0;
     float DELTASocial = 0;
     float DELTAEnglish = 0;
-    int Date = 1041;  // grade * 1000 + month * 10 + week
+    int Date = calendar::kFirstWeek;  // grade * 1000 + month * 10 + week
     int turn = 100;   // exam time left in the current maze
     int a = 0;        // graduation endings cursor
     int baseballcount = 0;
@@ -68,7 +69,7 @@ public:
     // The flag state of a character by name ("Null" ... "Divorced"), if it has a flag.
     [[nodiscard]] std::optional<std::string> flagStateOf(std::string_view character) const;
 
-    // Moves `Date` on by one week: 3023 becomes 3031; week 4 goes to the next month, March
+    // Moves `Date` on by one week: the last week becomes the graduation date; week 4 goes to the next month, March
     // to the next grade, December to January of the same school year.
     void advanceWeek();
 

@@ -1,7 +1,7 @@
 #include "state/SaveForNaniwo.h"
 
-#include "flow/StatusBox.h"
 #include "state/DataSaver_Loader.h"
+#include "state/Stores.h"
 
 namespace seishun {
 

@@ -6,6 +6,7 @@
 #include "scenes/GameScenes.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
+#include "state/SceneNames.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

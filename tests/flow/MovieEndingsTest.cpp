@@ -3,6 +3,7 @@
 #include "daily/WeekWorld.h"
 
 #include "flow/Anime.h"
+#include "state/Calendar.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::string visit(WeekWorld& game) {
 }
 
 void graduate(WeekWorld& game) {
-    game.record().Date = seishun::kGraduationDay;
+    game.record().Date = seishun::calendar::kGraduationDay;
     game.record().a = 0;
 }
 
@@ -35,7 +36,7 @@ TEST(GraduationEndings, OneVisitPerEndingInSlotOrderThenTheClosingConversation) 
     EXPECT_EQ(game.record().a, 9);
     EXPECT_EQ(visit(game), "EndingSave");
     EXPECT_EQ(game.record().a, 39);
-    EXPECT_EQ(game.record().Date, seishun::kGraduationDay);
+    EXPECT_EQ(game.record().Date, seishun::calendar::kGraduationDay);
     EXPECT_FALSE(game.saved());
 }
 
@@ -91,7 +92,7 @@ TEST(GraduationEndings, NoWeekFollowsTheGraduationDate) {
     graduate(game);
     game.record().a = 40;
     EXPECT_EQ(visit(game), "<stayed in Movie>");
-    EXPECT_EQ(game.record().Date, seishun::kGraduationDay);
+    EXPECT_EQ(game.record().Date, seishun::calendar::kGraduationDay);
     EXPECT_FALSE(game.saved());
 }
 

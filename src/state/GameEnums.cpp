@@ -1,8 +1,9 @@
-#include "conversation/ConversationEnums.h"
+#include "state/GameEnums.h"
 
 #include "state/Careers.h"
 #include "state/CharacterSlots.h"
 #include "state/FlagStates.h"
+#include "state/SceneNames.h"
 
 #include <array>
 #include <string>
@@ -46,8 +47,9 @@ std::span<const std::string_view> enumNames<Kills>() {
 
 template <>
 std::span<const std::string_view> enumNames<NextBamen>() {
-    static constexpr std::array<std::string_view, 7> kNames = {"Event", "Movie", "NewConversation", "NANIWO",
-                                                               "Kmp",   "BattleScene", "Title"};
+    // The values that name a scene are that scene's name.
+    static constexpr std::array<std::string_view, 7> kNames = {"Event",   kMovieScene, kConversationScene, kNaniwoScene,
+                                                               kMazeScene, kBattleScene, "Title"};
     return kNames;
 }
 

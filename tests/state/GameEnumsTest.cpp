@@ -1,6 +1,6 @@
 // The enumerations templates name: each value's text and number, as templates and the record
 // hold them.
-#include "conversation/ConversationEnums.h"
+#include "state/GameEnums.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ void expectValue(E value, int number, std::string_view name) {
     EXPECT_EQ(enumFromName<E>(name), value) << name;
 }
 
-TEST(ConversationEnums, NamesAndNumbers) {
+TEST(GameEnums, NamesAndNumbers) {
     expectValue(Bifurcation::Null, 0, "Null");
     expectValue(Bifurcation::Divorced, 5, "Divorced");
     expectValue(FlagName::Nothing, 0, "Nothing");
@@ -38,7 +38,7 @@ TEST(ConversationEnums, NamesAndNumbers) {
     EXPECT_EQ(enumNames<Universities>().size(), 21U);
 }
 
-TEST(ConversationEnums, UnknownAndShortenedLists) {
+TEST(GameEnums, UnknownAndShortenedLists) {
     EXPECT_FALSE(enumFromName<Bifurcation>("null"));
     EXPECT_FALSE(enumFromName<FlagName>("NONE"));
     // The girlfriend conversation's lists stop before Title and before ノンスター.
