@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Modes.h"
+#include "app/ScenarioRunner.h"
 
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     switch (commandLine->mode) {
     case app::Mode::Help:
         std::fputs(app::usageText(), stdout);
+        std::fputs(("\n" + app::ScenarioRunner::commandHelp()).c_str(), stdout);
         return 0;
     case app::Mode::Version:
         std::printf("seishun %s\n", SEISHUN_VERSION);

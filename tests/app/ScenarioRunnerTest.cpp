@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -104,11 +107,29 @@ void buildDemo(eng::World& w) {
     w.create("Controller").add<TapCounter>();
 }
 
+// Buttons bound to keys, as the screens bind theirs: each says which key pressed it.
+void buildKeys(eng::World& w) {
+    auto& canvas = w.create("Canvas");
+    canvas.add<eng::Canvas>();
+    canvas.size = {800, 450};
+    auto& said = place(w, "Said", canvas, {0, 180}, {600, 60}).add<eng::Label>("");
+    auto bound = [&](const char* name, eng::Vec2 at, eng::Key key) {
+        auto& button = place(w, name, canvas, at, {120, 60}).add<eng::Button>([&said, name](eng::Object&) { said.text = name; });
+        button.keys = {key};
+    };
+    bound("Back", {-300, 0}, eng::Key::Escape);
+    bound("Ok", {300, 0}, eng::Key::Enter);
+    place(w, "Pad", canvas, {0, 0}, {120, 60}).add<eng::Button>([&said](eng::Object&) { said.text = "Pad"; });
+    place(w, "Clock", canvas, {300, 180}, {100, 40}).add<eng::Label>("0");
+    w.find("Clock")->add<FrameCounter>();
+}
+
 // The runner over a world with the demonstration scene loaded, and records to print and set.
 class ScenarioRunnerTest : public testing::Test {
 protected:
     ScenarioRunnerTest() {
         tw.world->registerScene("Demo", &buildDemo);
+        tw.world->registerScene("Keys", &buildKeys);
         tw.world->registerScene("Other", [](eng::World& w) { w.create("Elsewhere").add<eng::Label>("別の場面"); });
         tw.world->loadScene("Demo");
         tw.step();
@@ -169,6 +190,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"TapElsewhere", "pointer 0 100\ntap\nprint text Title\n", "こんにちは\n"},
         ScriptCase{"DownAndUpInside", "pointer -90 30\ndown\npointer 90 -30\nup\nprint text Title\n", "押した\n"},
         ScriptCase{"ReleasedOutside", "pointer 0 0\ndown\npointer 300 0\nup\nprint text Title\n", "こんにちは\n"},
+        ScriptCase{"KeyPressesTheButtonBoundToIt", "scene Keys\nkey Escape\nprint text Said\nprint text Clock\n", "Back\n1\n"},
+        ScriptCase{"BoundReturnPressesOnlyItsButton", "scene Keys\npointer 0 0\nkey Return\nprint text Said\nprint text Clock\n",
+                   "Ok\n1\n"},
+        ScriptCase{"UnboundReturnTapsAtThePointer", "pointer 0 0\nkey Return\nprint text Title\nprint text Clock\n", "押した\n2\n"},
+        ScriptCase{"UnboundSpaceTapsAtThePointer", "pointer 0 0\nkey Space\nprint text Title\nprint text Clock\n", "押した\n2\n"},
+        ScriptCase{"UnboundKeysRunOneFrame", "key Escape\nkey PageUp\nkey F11\nprint text Title\nprint text Clock\n", "こんにちは\n3\n"},
         ScriptCase{"Input", "input Name 太郎\nprint text Title\n", "名前:太郎\n"},
         ScriptCase{"QuotedInput", "input Name \"山田 太郎\"\nprint text Title\n", "名前:山田 太郎\n"},
         ScriptCase{"LabelBelow", "print text Greet\n", "押す\n"},
@@ -227,6 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"SetWithBrokenJson", "set Date {\n", RunStatus::ScriptError, "line 1: set Date {\n"},
         FaultCase{"SetWithBadKey", "set FlagStateList[x] 1\n", RunStatus::ScriptError, "line 1: set FlagStateList[x] 1"},
         FaultCase{"PrintWhat", "print everything\n", RunStatus::ScriptError, "line 1: print everything"},
+        FaultCase{"KeyWithoutName", "key\n", RunStatus::ScriptError, "line 1: key\n  usage: key NAME"},
+        FaultCase{"KeyUnknownToSdl", "key Nowhere\n", RunStatus::ScriptError, "line 1: key Nowhere\n  no key named 'Nowhere'"},
         FaultCase{"ClickMissing", "click Nobody\n", RunStatus::CommandFailed, "'Nobody'"},
         FaultCase{"ClickInactive", "click Hidden\n", RunStatus::CommandFailed, "'Hidden'"},
         FaultCase{"ClickWithoutButton", "frames 1\nclick Title\n", RunStatus::CommandFailed, "line 2: click Title\n  object 'Title' has no button"},
@@ -244,6 +273,36 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TapUntilSceneTimesOut", "pointer 0 0\ndt 0.5\ntap-until-scene Other 0.5\n", RunStatus::WaitTimedOut,
                   "line 3: tap-until-scene Other 0.5"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ScenarioRunnerTest, KeyMTogglesTheMuteAsTheWindowDoes) {
+    EXPECT_EQ(run("key M\n"), RunStatus::Ok) << err.str();
+    EXPECT_TRUE(tw.world->music().mute());
+    EXPECT_EQ(run("key m\n"), RunStatus::Ok) << err.str();
+    EXPECT_FALSE(tw.world->music().mute());
+}
+
+// Every command the runner's documentation lists is in the table that carries commands out
+// and prints --help, and the other way round.
+TEST(ScenarioRunnerHelp, ListsEveryDocumentedCommand) {
+    std::ifstream docs(std::filesystem::path(SEISHUN_TEST_DIR) / ".." / "docs" / "runner.md");
+    ASSERT_TRUE(docs) << "docs/runner.md";
+    std::set<std::string> documented;
+    std::string row;
+    while (std::getline(docs, row)) {
+        if (!row.starts_with("| `")) continue;
+        const std::string first = row.substr(2, row.find(" |", 2) - 2);
+        for (std::size_t at = first.find('`'); at != std::string::npos; at = first.find('`', first.find('`', at + 1) + 1)) {
+            const std::string form = first.substr(at + 1, first.find('`', at + 1) - at - 1);
+            documented.insert(form.substr(0, form.find(' ')));
+        }
+    }
+    std::set<std::string> helped;
+    std::istringstream help(app::ScenarioRunner::commandHelp());
+    std::getline(help, row);  // the heading
+    while (std::getline(help, row)) helped.insert(row.substr(2, row.find(' ', 2) - 2));
+    EXPECT_EQ(helped, documented);
+    EXPECT_TRUE(helped.contains("key"));
+}
 
 TEST_F(ScenarioRunnerTest, ATimedOutWaitHasRunForItsLimit) {
     EXPECT_EQ(run("until-scene Other 0.5\nprint text Clock\n"), RunStatus::WaitTimedOut);

@@ -8,6 +8,15 @@ void HeadlessBackend::step() {
     world_.step(input, deltaTime_);
 }
 
+void HeadlessBackend::deliver(const FrameInput& input) {
+    next_.pointerDown = next_.pointerDown || input.pointerDown;
+    next_.pointerUp = next_.pointerUp || input.pointerUp;
+    if (input.pointerPosition) next_.pointerPosition = input.pointerPosition;
+    next_.keys.insert(next_.keys.end(), input.keys.begin(), input.keys.end());
+    next_.typedText += input.typedText;
+    if (input.composition) next_.composition = input.composition;
+}
+
 void HeadlessBackend::runFrames(int count) {
     for (int i = 0; i < count; ++i) step();
 }

@@ -19,6 +19,10 @@ public:
     void pointerUp() { next_.pointerUp = true; }
     void pressKey(Key key) { next_.keys.push_back(key); }
     void type(std::string text) { next_.typedText += text; }
+    // Adds a frame of input made elsewhere (a window's key stroke) to the next frame's input.
+    void deliver(const FrameInput& input);
+    // Where the pointer is for the next frame.
+    [[nodiscard]] Vec2 pointerPosition() const { return next_.pointerPosition.value_or(world_.pointer().position); }
 
     // One frame with the input gathered since the last one.
     void step();

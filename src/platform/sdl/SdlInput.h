@@ -40,8 +40,15 @@ public:
     // text) stays the caller's.
     WindowAction handle(const SDL_Event& event, const World& world);
 
-    // The input of the next frame.
+    // The input of the next frame, and whether more frames of input are waiting.
     [[nodiscard]] FrameInput takeFrame();
+    [[nodiscard]] bool framesPending() const { return !pending_.empty(); }
+
+    // Puts the pointer where a driver that moves it itself (the scenario runner) has it.
+    void placePointer(Vec2 position, bool held) {
+        position_ = position;
+        held_ = held;
+    }
 
     [[nodiscard]] bool pointerHeld() const { return held_; }
 
