@@ -1,10 +1,12 @@
 #include "conversation/ChoicePresenter.h"
 
+#include "conversation/ConversationFactory.h"
 #include "conversation/ConversationSceneNames.h"
 #include "conversation/ConversationTemplate.h"
 #include "platform/World.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "state/SceneNames.h"
 
 namespace seishun {
 
@@ -119,11 +121,11 @@ void ChoicePresenter::answer(int answerNumber) {
     const std::string chosen = followUp(answerNumber);
     if (chosen.empty()) {
         world().log().error(conversationName() + ": answer " + std::to_string(answerNumber) +
-                            " leads to no conversation; nothing was created");
+                            " leads to no conversation; back to the week's choice");
+        world().loadScene(kNaniwoScene);
         return;
     }
-    // A follow-up that does not exist creates nothing; the world logs it.
-    world().instantiate(ConversationNames::templatePath(ConversationNames::folderOf(chosen, rule_), chosen), nullptr);
+    createConversationOrGoBack(world(), ConversationNames::templatePath(ConversationNames::folderOf(chosen, rule_), chosen));
 }
 
 eng::Routine ChoicePresenter::humanmove(int move) {

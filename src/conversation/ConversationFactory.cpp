@@ -2,31 +2,35 @@
 
 #include "conversation/ChoiseConversation.h"
 #include "conversation/ConversationTemplateLoader.h"
+#include "conversation/KanojoConv.h"
 #include "conversation/ProbChoise.h"
 #include "conversation/SuperConversation.h"
 #include "state/ChangeCorectSaveFlag.h"
+#include "state/SceneNames.h"
 #include "state/ZezirizuSave.h"
 
 namespace seishun {
 
 namespace {
 
-void addController(eng::Object& root, std::string_view templateName, const ConversationTemplate& conversation) {
-    switch (conversation.kind) {
-    case ConversationKind::SuperConversation:
-        root.add<SuperConversation>(conversation);
-        return;
-    case ConversationKind::ChoiseConversation:
-        root.add<ChoiseConversation>(conversation);
-        return;
-    case ConversationKind::ProbChoise:
-        root.add<ProbChoise>(conversation);
-        return;
-    case ConversationKind::KanojoConv:
-        break;
+// The controller each kind of template carries.
+using AddController = void (*)(eng::Object& root, const ConversationTemplate& conversation);
+struct KindController {
+    ConversationKind kind;
+    AddController add;
+};
+constexpr KindController kControllers[] = {
+    {ConversationKind::SuperConversation, [](eng::Object& r, const ConversationTemplate& c) { r.add<SuperConversation>(c); }},
+    {ConversationKind::KanojoConv, [](eng::Object& r, const ConversationTemplate& c) { r.add<KanojoConv>(c); }},
+    {ConversationKind::ChoiseConversation, [](eng::Object& r, const ConversationTemplate& c) { r.add<ChoiseConversation>(c); }},
+    {ConversationKind::ProbChoise, [](eng::Object& r, const ConversationTemplate& c) { r.add<ProbChoise>(c); }},
+};
+
+const KindController* controllerOf(ConversationKind kind) {
+    for (const auto& row : kControllers) {
+        if (row.kind == kind) return &row;
     }
-    throw eng::EngineError("conversation template " + std::string(templateName) + ".json: the kind " +
-                           std::string(kindName(conversation.kind)) + " cannot be played yet");
+    return nullptr;
 }
 
 void addComponent(eng::Object& root, const std::string& component) {
@@ -39,6 +43,22 @@ void addComponent(eng::Object& root, const std::string& component) {
 
 } // namespace
 
+eng::Object* createConversationOrGoBack(eng::World& world, std::string_view templateName) {
+    eng::Object* made = nullptr;
+    try {
+        made = world.instantiate(templateName, nullptr);  // logs a missing template itself
+    } catch (const eng::EngineError& error) {
+        world.log().error(error.what());
+    }
+    if (made == nullptr) {
+        world.log().error("no conversation to show for " + std::string(templateName.substr(0, 200)) + "; back to the week's choice");
+        world.loadScene(kNaniwoScene);
+    }
+    return made;
+}
+
+bool isPlayable(ConversationKind kind) { return controllerOf(kind) != nullptr; }
+
 bool makeConversationTemplate(eng::World& world, std::string_view name, eng::Object& root) {
     if (!ConversationTemplateLoader::serves(name)) return false;
     const ConversationTemplateLoader loader(world.assets());
@@ -47,7 +67,12 @@ bool makeConversationTemplate(eng::World& world, std::string_view name, eng::Obj
     if (!loaded.conversation) throw eng::EngineError(ConversationTemplateLoader::describe(name, loaded));
 
     const ConversationTemplate& conversation = *loaded.conversation;
-    addController(root, name, conversation);
+    const KindController* controller = controllerOf(conversation.kind);
+    if (controller == nullptr) {
+        throw eng::EngineError("conversation template " + std::string(name) + ".json: the game cannot play a " +
+                               std::string(kindName(conversation.kind)) + " template");
+    }
+    controller->add(root, conversation);
     for (const auto& component : conversation.components) addComponent(root, component);
     return true;
 }

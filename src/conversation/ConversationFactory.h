@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversation/ConversationTemplate.h"
 #include "platform/World.h"
 
 #include <string_view>
@@ -12,5 +13,15 @@ namespace seishun {
 // refused name or a template that fails its checks throws EngineError naming the file and the
 // fault, so the caller's guard logs one line. Either way nothing is created.
 bool makeConversationTemplate(eng::World& world, std::string_view name, eng::Object& root);
+
+// Creates the conversation of a template name ("ALLConversation/<folder>/<name>") at the top of
+// the scene. When nothing can be created (no such template, a refused name, a template that fails
+// its checks) the cause is logged and the student goes back to the week's choice, so the player
+// is never left before an empty scene. Returns the created object, or null.
+eng::Object* createConversationOrGoBack(eng::World& world, std::string_view templateName);
+
+// True for the kinds the game has a controller for; a template of another kind is refused when
+// it is played, and `seishun lint` reports it.
+[[nodiscard]] bool isPlayable(ConversationKind kind);
 
 } // namespace seishun

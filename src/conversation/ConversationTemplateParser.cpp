@@ -1,6 +1,7 @@
 #include "conversation/ConversationTemplateParser.h"
 
 #include "conversation/ConversationSceneNames.h"
+#include "conversation/GirlfriendBlocks.h"
 #include "platform/JsonRecord.h"
 #include "platform/Text.h"
 
@@ -322,6 +323,16 @@ void checkPercentages(const ConversationTemplate& conversation, std::vector<std:
     }
 }
 
+// The line skipping of a girlfriend conversation counts on the student's opening and all five
+// girlfriends' blocks being there.
+void checkGirlfriendLayout(const ConversationTemplate& conversation, std::vector<std::string>& faults) {
+    const auto lines = conversation.lines.size();
+    if (lines == 0 || lines >= static_cast<std::size_t>(girlfriendLayoutLines())) return;  // no lines: reported already
+    faults.push_back("lines: a girlfriend conversation needs at least " + std::to_string(girlfriendLayoutLines()) +
+                     " lines (the student's opening of " + std::to_string(kStudentOpeningLines) +
+                     " and the five girlfriends' blocks), found " + std::to_string(lines));
+}
+
 } // namespace
 
 ConversationTemplateParser::ConversationTemplateParser(PictureExists pictureExists) : pictureExists_(std::move(pictureExists)) {}
@@ -382,6 +393,7 @@ ConversationTemplateParser::Result ConversationTemplateParser::parse(std::string
     }
     if (!root.contains("lines")) result.faults.push_back("lines: missing; a conversation needs at least one line");
     if (conversation.kind == ConversationKind::ProbChoise) checkPercentages(conversation, result.faults);
+    if (conversation.kind == ConversationKind::KanojoConv) checkGirlfriendLayout(conversation, result.faults);
 
     if (result.faults.empty()) result.conversation = std::move(conversation);
     return result;

@@ -2,6 +2,7 @@
 
 #include "conversation/ConversationNames.h"
 #include "conversation/EventTables.h"
+#include "conversation/RoutingRules.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "state/AnimationNames.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view kNone = kNoCharacter;  // also what the chance draw gives for nobody
 constexpr std::string_view kNextDay = kNextDayAnime;
+using routing::stateOf;
 constexpr std::string_view kGirlfriendMark = "GirlBif";
 constexpr std::string_view kManyGirlfriends = "Owakare";
 constexpr std::string_view kNoGirlfriend = "NoGirls";
@@ -63,12 +65,6 @@ constexpr int kKoshienBonus = 10;
 constexpr int kDraftThreshold = 30;
 constexpr int kDraftKoshienBonus = 10;
 constexpr int kDraftFirstRoundMargin = 20;
-
-const std::string& stateOf(const Mystatus& record, std::string_view flag) {
-    static const std::string kNoState;
-    const auto slot = record.slotOfFlag(flag);
-    return slot ? record.FlagStateList[*slot] : kNoState;
-}
 
 std::string sceneFor(NextBamen next) {
     return next == NextBamen::Title ? std::string(kTitleScene) : std::string(enumName(next));
@@ -141,18 +137,11 @@ void EventRouter::datedEvent(std::string_view name) {
     record_.ConvName = calendar::datedEventName(date);
 
     if (events::holds(calendar::StaticEventDayDate, date) && eng::text::contains(name, kGirlfriendMark)) {
-        std::size_t dating = 0;
-        std::string_view girlfriend;
-        for (const auto girl : events::GirlFriends) {
-            if (stateOf(record_, std::string(girl) + kFlagSuffix) == kStateDating) {
-                ++dating;
-                girlfriend = girl;
-            }
-        }
-        if (dating == 1) {
-            record_.ConvName += girlfriend;
+        const auto dating = routing::datingGirlfriends(record_);
+        if (dating.count == 1) {
+            record_.ConvName += dating.one;
         } else {
-            record_.ConvName = std::string(dating > 1 ? kManyGirlfriends : kNoGirlfriend);
+            record_.ConvName = std::string(dating.count > 1 ? kManyGirlfriends : kNoGirlfriend);
         }
     }
     if (events::holds(calendar::Baseballs, date)) {
@@ -186,16 +175,9 @@ std::string EventRouter::draftOutcome() {
 
 std::string EventRouter::RandomChoose() {
     const int r = random_.range(0, 100);
-    // The last slot is never drawn. A record whose drawable slots are all empty (an edited save)
-    // meets nobody instead of drawing for ever.
-    const int drawable = static_cast<int>(record_.HumanList.size()) - 1;
-    bool anyone = false;
-    for (int s = 0; s < drawable; ++s) anyone = anyone || record_.HumanList[static_cast<std::size_t>(s)] != kNone;
-    if (!anyone) return std::string(kNone);
-    std::size_t slot = 0;
-    do {
-        slot = static_cast<std::size_t>(random_.range(0, drawable));
-    } while (record_.HumanList[slot] == kNone);
+    const auto drawn = routing::drawCharacterSlot(record_, random_);
+    if (!drawn) return std::string(kNone);
+    const std::size_t slot = *drawn;
 
     const std::string name = Nothing(record_.HumanList[slot]);
     if (name == kNone) return name;
@@ -211,9 +193,6 @@ std::string EventRouter::Nothing(std::string_view name) {
     return events::holds(events::NeverByChance, name) ? std::string(kNone) : std::string(name);
 }
 
-std::string EventRouter::PlusFlagState(std::string_view name) const {
-    const std::string& state = stateOf(record_, std::string(name) + kFlagSuffix);
-    return state == enumName(Bifurcation::Null) ? std::string() : state;
-}
+std::string EventRouter::PlusFlagState(std::string_view name) const { return routing::PlusFlagState(record_, name); }
 
 } // namespace seishun

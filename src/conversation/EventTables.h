@@ -17,6 +17,10 @@ inline constexpr int HintNum = 13;
 // them, so no chance encounter ever picks among his episodes.
 inline constexpr std::array<std::string_view, 5> NeverByChance = {"Oharai", "Sakura", "Nagasaki", "Josco", "Sandwich"};
 
+// Characters whom a girlfriend conversation never meets by chance: the event conversation's
+// list and Echizen.
+inline constexpr std::array<std::string_view, 6> GirlfriendNeverByChance = {"Oharai", "Sakura", "Echizen", "Nagasaki", "Sandwich", "Josco"};
+
 template <class Table, class Value>
 [[nodiscard]] constexpr bool holds(const Table& table, const Value& value) {
     return std::find(table.begin(), table.end(), value) != table.end();

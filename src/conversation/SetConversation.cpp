@@ -1,5 +1,6 @@
 #include "conversation/SetConversation.h"
 
+#include "conversation/ConversationFactory.h"
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationTemplateLoader.h"
 #include "flow/StatusBox.h"
@@ -21,7 +22,7 @@ void SetConversation::start() {
     const ConversationTemplateLoader loader(world().assets());
     const std::string path =
         selectTemplate(saveload->Status, [&loader](std::string_view templateName) { return loader.exists(templateName); });
-    world().instantiate(path, nullptr);
+    createConversationOrGoBack(world(), path);
 }
 
 std::string SetConversation::selectTemplate(Mystatus& record, const TemplateExists& exists) {

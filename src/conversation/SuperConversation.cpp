@@ -3,6 +3,7 @@
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationTemplate.h"
 #include "conversation/ConversationTemplateLoader.h"
+#include "conversation/EventOutcomes.h"
 #include "conversation/EventRouter.h"
 #include "flow/AudioTry.h"
 #include "flow/StatusBox.h"
@@ -13,59 +14,15 @@
 #include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
 
-#include <array>
-#include <cmath>
-
 namespace seishun {
 
 namespace {
 
-// The nine status slots: the record's field, its pending change, this conversation's change and
-// the label of the reward message.
-struct StatusSlot {
-    float Mystatus::*value;
-    float Mystatus::*pending;
-    float SuperConversation::*change;
-    std::string_view label;
-};
-
-const std::array<StatusSlot, 9> kStatusSlots = {{
-    {&Mystatus::MAXHP, &Mystatus::DELTAMAXHP, &SuperConversation::MAXHPUP, "最大HP"},
-    {&Mystatus::HP, &Mystatus::DELTAHP, &SuperConversation::HPUP, "HP"},
-    {&Mystatus::MAXMENTAL, &Mystatus::DELTAMAXMENTAL, &SuperConversation::MAXMENTALUP, "最大MP"},
-    {&Mystatus::MENTAL, &Mystatus::DELTAMENTAL, &SuperConversation::MENTALUP, "MP"},
-    {&Mystatus::Japanese, &Mystatus::DELTAJapanese, &SuperConversation::JapaneseUP, "国語の偏差値"},
-    {&Mystatus::Math, &Mystatus::DELTAMath, &SuperConversation::MathUP, "数学の偏差値"},
-    {&Mystatus::English, &Mystatus::DELTAEnglish, &SuperConversation::EnglishUP, "英語の偏差値"},
-    {&Mystatus::Science, &Mystatus::DELTAScience, &SuperConversation::ScienceUP, "理科の偏差値"},
-    {&Mystatus::Social, &Mystatus::DELTASocial, &SuperConversation::SocialUP, "社会の偏差値"},
-}};
-constexpr std::size_t kMaxHpSlot = 0;
-constexpr std::size_t kHpSlot = 1;
-constexpr std::size_t kMaxMentalSlot = 2;
-constexpr std::size_t kMentalSlot = 3;
-
-// Conversations raise the maxima to 150 at most; lowering them is not bounded.
-constexpr float kMaximumCap = 150;
-
-constexpr std::string_view kRaised = "上がった";
-constexpr std::string_view kLowered = "下がった";
-constexpr std::string_view kStatusJoin = "が";
-constexpr std::string_view kItemGot = "を手に入れた";
 constexpr std::string_view kMoveLearnedOpen = "必殺技「";
 constexpr std::string_view kMoveLearnedClose = "」を覚えた";
 
 // Characters' episodes stop being counted for names the dated events begin with.
 constexpr std::string_view kDatedEventHead = "Sta";
-
-// Keeps the current value plus the change within 0 and the maximum.
-void clampToRange(float& change, float value, float maximum) {
-    if (maximum < value + change) {
-        change = maximum - value;
-    } else if (value + change < 0) {
-        change = -value;
-    }
-}
 
 } // namespace
 
@@ -80,7 +37,7 @@ void SuperConversation::StatusUPfunction() {
     }
     StatusUPList.clear();
     StatusstringList.clear();
-    for (const auto& slot : kStatusSlots) {
+    for (const auto& slot : outcomes::kEventSlots) {
         float& pending = status.*slot.pending;
         if (pending != 0) {
             StatusUPList.push_back(pending);
@@ -89,40 +46,19 @@ void SuperConversation::StatusUPfunction() {
             StatusUPList.push_back(this->*slot.change);
         }
     }
-    for (const auto& slot : kStatusSlots) StatusstringList.emplace_back(slot.label);
+    for (const auto& slot : outcomes::kEventSlots) StatusstringList.emplace_back(slot.label);
 }
 
 int SuperConversation::StatusUPstrings() {
-    if (StatusUPList.size() != kStatusSlots.size()) return 0;
-    Mystatus& status = record();
-    std::vector<float> d = StatusUPList;
-    // HP and MENTAL stay within 0 and their present maxima (before the maxima change).
-    clampToRange(d[kHpSlot], status.HP, status.MAXHP);
-    clampToRange(d[kMentalSlot], status.MENTAL, status.MAXMENTAL);
-    if (status.MAXHP + d[kMaxHpSlot] > kMaximumCap) d[kMaxHpSlot] = kMaximumCap - status.MAXHP;
-    if (status.MAXMENTAL + d[kMaxMentalSlot] > kMaximumCap) d[kMaxMentalSlot] = kMaximumCap - status.MAXMENTAL;
-
-    std::vector<std::string> messages;
-    for (std::size_t i = 0; i < kStatusSlots.size(); ++i) {
-        if (d[i] == 0) continue;
-        const std::string label = i < StatusstringList.size() ? StatusstringList[i] : std::string(kStatusSlots[i].label);
-        messages.push_back(label + std::string(kStatusJoin) + eng::text::formatGeneral(std::abs(d[i])) +
-                           std::string(d[i] > 0 ? kRaised : kLowered));
-    }
-    for (std::size_t i = 0; i < kStatusSlots.size(); ++i) status.*kStatusSlots[i].value += eng::text::roundToOneDecimal(d[i]);
+    if (StatusUPList.size() != outcomes::kEventSlots.size()) return 0;
+    const auto messages = outcomes::applyStatusChanges(record(), outcomes::kEventSlots, StatusUPList, StatusstringList, {});
     StatusUPList.clear();
     return appendRewardLines(messages);
 }
 
 int SuperConversation::ItemGetstrings() {
     if (Item_List.empty()) return 0;
-    Mystatus& status = record();
-    std::vector<std::string> messages;
-    for (const Items item : Item_List) {
-        const std::string name(enumName(item));
-        messages.push_back(name + std::string(kItemGot));
-        status.ItemList.push_back(name);
-    }
+    const auto messages = outcomes::receiveItems(record(), Item_List);
     Item_List.clear();
     return appendRewardLines(messages);
 }
@@ -151,11 +87,7 @@ void SuperConversation::afterLines() {
 
 void SuperConversation::FlagController() {
     Mystatus& status = record();
-    if (flagName != FlagName::Nothing) {
-        const auto slot = status.slotOfFlag(enumName(flagName));
-        if (!slot) throw eng::EngineError("the record has no flag " + std::string(enumName(flagName)));
-        status.FlagStateList[*slot] = std::string(enumName(bifurcation));
-    }
+    outcomes::setStoryFlag(status, flagName, bifurcation);
 
     // Whether the character's next episode comes by chance: its template must lead to "Movie".
     const std::string character = ConversationNames::stem(conversationName(), StemDigits::ZeroToSeven);

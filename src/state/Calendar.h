@@ -35,6 +35,15 @@ inline constexpr std::array StaticEventDay = {
     1073, 2073, 3073,
 };
 
+// The girlfriend conversation's own dated events: it adds 1041, 1092, 1011, 2092, 2011, 3111
+// and 3011 and lacks 1042, 3103 and 3112. 1073, 2073 and 3073 stand twice here too.
+inline constexpr std::array GirlfriendStaticEventDay = {
+    kNoDate, kFirstWeek, 1054, 1063, 1071, 1073, 1074, 1084, 1092, 1094, 1104, 1123, 1124, 1011, 1012, 1022, 1031, 1032,
+    kSecondYearStart, 2054, 2063, 2071, 2073, 2074, 2084, 2092, 2094, 2104, 2123, 2124, 2011, 2012, 2022, 2031, 2032,
+    kThirdYearStart, 3043, 3054, KoshienMentalDay, 3071, 3073, 3074, 3084, 3094, 3111, 3123, 3124, 3011, 3012, CommonTestDay, 3022, SecondStageDay,
+    1073, 2073, 3073,
+};
+
 // Dated events at which a girlfriend shows.
 inline constexpr std::array StaticEventDayDate = {1071, 1094, 1022, 2071, 2094, 2022, 3071, 3094, 3022};
 

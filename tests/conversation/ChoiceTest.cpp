@@ -168,17 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"StatusTokyoChoice", "C2_1", "TwoChoise", "TokyoPass", "選択の後。"},
                       AnswerCase{"StatusTokyoChance", "C2_1", "TwoChoise", "TokyoPass", "確率の後。"}));
 
-TEST(Answer, AFollowUpWithoutTemplateCreatesNothingAndIsLogged) {
+TEST(Answer, AFollowUpWithoutTemplateCreatesNothingIsLoggedAndGoesBackToTheWeeksChoice) {
     Choice choice("StatusChoice3");
     choice.playLines();
-    const std::size_t rootsBefore = choice.game.world().roots().size();
     choice.tapButton("ChoiseButton3_2(Clone)");
     EXPECT_EQ(choice.game.world().find("StatusNowhere(Clone)"), nullptr);
-    EXPECT_EQ(choice.game.world().roots().size(), rootsBefore);
-    ASSERT_EQ(choice.game.tw.log.lines().size(), 1U);
-    EXPECT_NE(choice.game.tw.log.lines().front().find("ALLConversation/General/StatusNowhere"), std::string::npos)
-        << choice.game.tw.log.lines().front();
-    EXPECT_FALSE(choice.panel("ThreeChoise").activeSelf());
+    const auto& lines = choice.game.tw.log.lines();
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_NE(lines[0].find("ALLConversation/General/StatusNowhere"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("back to the week's choice"), std::string::npos) << lines[1];
+    EXPECT_EQ(choice.game.world().sceneName(), "NANIWO");
 }
 
 TEST(Answer, ALaterChoiceInTheSameSceneShowsOnlyItsOwnButtons) {

@@ -1,5 +1,6 @@
 // Reading and checking conversation templates, and what the scene does with a broken, missing
-// or refused one: nothing is created and one line is logged.
+// or refused one: nothing is created, the cause is logged and the student is back at the week's
+// choice.
 #include "ConversationWorld.h"
 
 #include "conversation/ConversationTemplateParser.h"
@@ -177,24 +178,27 @@ TEST(TemplateParser, ReportsEveryFaultOfAFile) {
 
 struct RefusedCase {
     const char* convName;
-    const char* logged;  // a fragment of the one log line
+    const char* logged;  // a fragment of the first log line
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedCase& row) { return out << row.convName; }
 
 class RefusedConversation : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedConversation, CreatesNothingAndLogsOneLine) {
+TEST_P(RefusedConversation, CreatesNothingLogsTheCauseAndGoesBackToTheWeeksChoice) {
     const RefusedCase& row = GetParam();
     conversation_tests::ConversationWorld game;
     game.open(row.convName);
-    game.tw.step(3);
-    EXPECT_EQ(game.world().sceneName(), "NewConversation");
     for (eng::Object* root : game.world().roots()) {
         EXPECT_EQ(root->name().find("(Clone)"), std::string::npos) << root->name() << " was created";
     }
-    ASSERT_EQ(game.tw.log.lines().size(), 1U);
-    EXPECT_NE(game.tw.log.lines().front().find(row.logged), std::string::npos) << game.tw.log.lines().front();
+    game.tw.step();
+    EXPECT_EQ(game.world().sceneName(), "NANIWO");
+    const auto& lines = game.tw.log.lines();
+    ASSERT_GE(lines.size(), 2U);
+    EXPECT_NE(lines[0].find(row.logged), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("no conversation to show for ALLConversation/"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("back to the week's choice"), std::string::npos) << lines[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(
