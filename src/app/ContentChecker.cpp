@@ -1,8 +1,10 @@
 #include "app/ContentChecker.h"
 
+#include "conversation/ConversationFactory.h"
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationTemplateLoader.h"
 #include "conversation/EventTables.h"
+#include "conversation/KanojoRouter.h"
 #include "conversation/SetConversation.h"
 #include "flow/Anime.h"
 #include "platform/AssetStore.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -46,6 +49,14 @@ constexpr std::pair<std::string_view, std::string_view> kEndingEpisodes[] = {{"O
                                                                              {"Seito/Seito7-0", "SeitoEndingBad"}};
 constexpr std::string_view kEndingPrefix = "Ending";
 
+// The dates on which a template can play; nothing: any date.
+using PlayDates = std::optional<std::set<int>>;
+
+template <class Table>
+std::set<int> datesOf(const Table& table) {
+    return {table.begin(), table.end()};
+}
+
 // A template that must exist: any one of the alternatives will do (the first is the one named
 // in reports and in the pending list), with who needs it.
 struct Requirement {
@@ -75,6 +86,7 @@ public:
 
     std::vector<std::string> run() {
         for (const auto& name : assets_.list("ALLConversation", kJson)) checkTemplate(name);
+        for (const auto& [name, t] : templates_) checkGirlfriendRouting(name, t);
         requireGameNames();
         evaluate();
         return std::move(faults_);
@@ -100,9 +112,11 @@ private:
             return;
         }
         const ConversationTemplate& t = *loaded.conversation;
+        if (!seishun::isPlayable(t.kind)) fault(file + ": the game cannot play a " + std::string(seishun::kindName(t.kind)) + " template");
         checkChoices(file, t);
         checkSuccessorFields(file, t);
         checkEpisodeChain(name, file, t);
+        templates_.emplace(name, t);
     }
 
     void checkChoices(const std::string& file, const ConversationTemplate& t) {
@@ -119,6 +133,7 @@ private:
         for (const auto& chosen : t.ChoisedConvName) {
             const std::string target = ConversationNames::templatePath(ConversationNames::folderOf(chosen, rule), chosen);
             require({target}, file, "ChoisedConvName " + inQuotes(chosen));
+            leadsTo(file, target);
         }
     }
 
@@ -129,6 +144,7 @@ private:
                 fault(file + ": NextScene is NewConversation but NextConv names no conversation");
             } else {
                 require({selectorTarget(t.NextConv)}, file, "NextConv " + inQuotes(t.NextConv));
+                leadsTo(file, selectorTarget(t.NextConv));
                 // Yagiyama's ending has a second form once her story is completed.
                 const std::string completed = selectorTarget(t.NextConv, "Finished");
                 if (completed != selectorTarget(t.NextConv)) require({completed}, file, "NextConv " + inQuotes(t.NextConv));
@@ -186,6 +202,85 @@ private:
         std::vector<std::string> alternatives = {ConversationNames::templatePath(character, next)};
         if (plain != next) alternatives.push_back(ConversationNames::templatePath(character, plain));
         require(std::move(alternatives), file, "the next episode");
+    }
+
+    // ---- Girlfriend conversations ------------------------------------------------------------
+
+    // A template's successor: the one it names in NextConv or in an answer.
+    void leadsTo(const std::string& file, const std::string& target) {
+        const std::string source = file.substr(0, file.size() - kJson.size());
+        comesFrom_[target].insert(source);
+    }
+
+    // A girlfriend conversation that ends without a fixed successor goes on to the dated event of
+    // its date (on a girlfriend date with the name of the one girlfriend left, "manygirls" or
+    // "nogirls"), so those must exist for every date on which it can play.
+    void checkGirlfriendRouting(const std::string& name, const ConversationTemplate& t) {
+        if (t.kind != ConversationKind::KanojoConv || t.NextScene != NextBamen::Event) return;
+        const std::string file = name + std::string(kJson);
+        const PlayDates dates = playDates(name);
+        for (const int date : datesOf(calendar::GirlfriendStaticEventDay)) {
+            if (date == calendar::kNoDate || (dates && dates->count(date) == 0)) continue;
+            const std::string event = calendar::datedEventName(date);
+            std::vector<std::string> names;
+            if (events::holds(calendar::StaticEventDayDate, date)) {
+                for (const auto girl : events::GirlFriends) names.push_back(event + std::string(girl));
+                names.push_back(event + std::string(seishun::KanojoRouter::kManyGirlfriends));
+                names.push_back(event + std::string(seishun::KanojoRouter::kNoGirlfriend));
+            } else {
+                names.push_back(event);
+            }
+            for (const auto& next : names) {
+                if (next == t.name) {
+                    fault(file + ": it ends with NextScene Event on " + std::to_string(date) + ", which selects " + next +
+                          " again; name a fixed successor");
+                }
+                require({selectorTarget(next)}, file, "the dated event of " + std::to_string(date));
+            }
+        }
+    }
+
+    // The dates on which a template can play: those of its own dated name ("StaticEvent1094..."),
+    // the girlfriend dates for the girlfriend outcomes, the tournament's and the draft's dates for
+    // theirs, and those of every template that leads to it. A character's episode or a template
+    // nothing leads to can play on any date.
+    [[nodiscard]] PlayDates playDates(const std::string& name) {
+        if (auto known = playDates_.find(name); known != playDates_.end()) return known->second;
+        playDates_[name] = std::set<int>();  // a cycle adds nothing
+        const std::string own = name.substr(name.rfind('/') + 1);
+        const std::string folder = name.substr(ConversationNames::kTemplateFolder.size(),
+                                               name.rfind('/') - ConversationNames::kTemplateFolder.size());
+        PlayDates dates = std::set<int>();
+        bool seeded = true;
+        if (eng::text::startsWith(own, calendar::kDatedEventPrefix) && own.size() >= calendar::kDatedEventPrefix.size() + 4 &&
+            own.find_first_not_of("0123456789", calendar::kDatedEventPrefix.size()) >= calendar::kDatedEventPrefix.size() + 4) {
+            dates->insert(std::stoi(own.substr(calendar::kDatedEventPrefix.size(), 4)));
+        } else if (std::find(std::begin(kGirlfriendOutcomes), std::end(kGirlfriendOutcomes), own) != std::end(kGirlfriendOutcomes)) {
+            dates = datesOf(calendar::StaticEventDayDate);
+        } else if (std::find(std::begin(kTournament), std::end(kTournament), own) != std::end(kTournament)) {
+            dates = datesOf(calendar::Baseballs);
+        } else if (std::find(std::begin(kDraftOutcomes), std::end(kDraftOutcomes), own) != std::end(kDraftOutcomes)) {
+            dates = datesOf(calendar::Draft);
+        } else if (seishun::slotOf(seishun::initialHumanList(), folder)) {
+            dates.reset();  // met by chance or by going out
+        } else {
+            seeded = false;
+        }
+        const auto sources = comesFrom_.find(name);
+        if (!seeded && sources == comesFrom_.end()) dates.reset();
+        if (dates && sources != comesFrom_.end()) {
+            for (const auto& source : sources->second) {
+                const PlayDates more = playDates(source);
+                if (!more) {
+                    dates.reset();
+                    break;
+                }
+                dates->insert(more->begin(), more->end());
+            }
+        }
+        if (dates && dates->empty() && !seeded) dates.reset();
+        playDates_[name] = dates;
+        return dates;
     }
 
     // ---- Names of the game -------------------------------------------------------------------
@@ -298,6 +393,9 @@ private:
     std::vector<std::string> faults_;
     std::vector<Requirement> requirements_;
     std::map<std::string, bool> exists_;
+    std::map<std::string, ConversationTemplate> templates_;          // every template that loads
+    std::map<std::string, std::set<std::string>> comesFrom_;         // template -> templates naming it
+    std::map<std::string, PlayDates> playDates_;
 };
 
 } // namespace
