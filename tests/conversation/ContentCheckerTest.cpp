@@ -75,6 +75,37 @@ TEST_F(ContentCheck, RequiresTheNamesTheGameProduces) {
     EXPECT_FALSE(mentions("General/Studied.json: missing"));
 }
 
+TEST_F(ContentCheck, AGirlfriendTemplateMustFillTheBlockLayout) {
+    EXPECT_TRUE(mentions("ALLConversation/General/StatusKanojoShort.json: lines: a girlfriend conversation needs at least 17 lines"));
+    EXPECT_FALSE(mentions("StatusKanojoDate.json: lines:"));
+}
+
+TEST_F(ContentCheck, FollowsAGirlfriendTemplatesDatedEventsOnTheDatesItCanPlay) {
+    // Reached only from the girlfriend date of 2094: that day's forms, and no other date's.
+    for (const char* form : {"Sakura", "Uozu", "manygirls", "nogirls"}) {
+        EXPECT_TRUE(reported(std::string("ALLConversation/General/StatusKanojoDate.json: the dated event of 2094 leads to "
+                                         "ALLConversation/StaticEvent/StaticEvent2094") +
+                             form + ", which does not exist"))
+            << form;
+    }
+    EXPECT_FALSE(mentions("StatusKanojoDate.json: the dated event of 1094"));
+    EXPECT_FALSE(mentions("StatusKanojoDate.json: the dated event of 1063"));
+    // Reached by nothing: any date of its own list, the tournament's and the second-stage
+    // exam's included, which the event conversation's routing names otherwise.
+    for (const char* date : {"1063", "3023", "1092", "3111"}) {
+        EXPECT_TRUE(reported(std::string("ALLConversation/General/StatusKanojoAny.json: the dated event of ") + date +
+                             " leads to ALLConversation/StaticEvent/StaticEvent" + date + ", which does not exist"))
+            << date;
+    }
+    EXPECT_TRUE(mentions("StatusKanojoAny.json: the dated event of 1094 leads to ALLConversation/StaticEvent/StaticEvent1094Nasu"));
+    EXPECT_FALSE(mentions("StatusKanojoAny.json: the dated event of 1042")) << "not in the girlfriend conversation's list";
+}
+
+TEST_F(ContentCheck, AGirlfriendDatedEventMustNameItsSuccessor) {
+    EXPECT_TRUE(reported("ALLConversation/StaticEvent/StaticEvent1094nogirls.json: it ends with NextScene Event on 1094, "
+                         "which selects StaticEvent1094nogirls again; name a fixed successor"));
+}
+
 TEST_F(ContentCheck, ReportsAGameNameOnce) {
     EXPECT_EQ(std::count_if(faults.begin(), faults.end(),
                             [](const std::string& f) { return f.starts_with("ALLConversation/Special/NoGirls.json"); }),

@@ -20,7 +20,8 @@ namespace conversation_tests {
 
 class ConversationWorld {
 public:
-    explicit ConversationWorld(std::uint64_t seed = 1) : tw(seed, {conversationFixtures()}) {
+    explicit ConversationWorld(std::uint64_t seed = 1, std::vector<std::filesystem::path> assets = {conversationFixtures()})
+        : tw(seed, std::move(assets)) {
         seishun::registerGame(world());
         seishun::ensureStatusBox(world());
         tw.step();

@@ -205,6 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedConversation,
     ::testing::Values(RefusedCase{"StatusBroken", "ALLConversation/General/StatusBroken.json refused: flagName: unknown FlagName \"KiryuFlg\""},
                       RefusedCase{"StatusNoPicture", "no picture named \"Fixture/Nowhere\""},
+                      RefusedCase{"StatusKanojoShort", "ALLConversation/General/StatusKanojoShort.json refused: lines: a girlfriend "
+                                                       "conversation needs at least 17 lines (the student's opening of 2 and the "
+                                                       "five girlfriends' blocks), found 16"},
                       RefusedCase{"StatusNowhere", "ALLConversation/General/StatusNowhere"},
                       RefusedCase{"Kiryu9", "ALLConversation/Kiryu/Kiryu9"},
                       RefusedCase{"../../../../etc/passwd", "could lead outside the assets"},
