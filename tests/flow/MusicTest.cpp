@@ -62,9 +62,11 @@ TEST(DebugEntry, RunsTheConversationOfTheCurrentRecordAtOnce) {
         w.create("DebugScene").add<seishun::DebugScene>();
     });
     g.boot();
+    g.store().Status.ConvName = "Studied";
     g.world().loadScene("Debug");
     g.tw.step(3);
     EXPECT_EQ(g.scene(), "NewConversation");
+    EXPECT_NE(g.world().find("Studied(Clone)"), nullptr);
 }
 
 } // namespace
