@@ -12,7 +12,8 @@ void Blinker::update() {
     auto* label = object().get<eng::Label>();
     if (label == nullptr || period <= 0) return;
     const double phase = std::fmod(world().time(), static_cast<double>(period));
-    label->color.a = phase < shownFor ? 255 : 0;
+    const bool wanted = !shownWhile || shownWhile();
+    label->color.a = wanted && phase < shownFor ? 255 : 0;
 }
 
 } // namespace seishun

@@ -16,5 +16,6 @@ inline constexpr const char* kNameYes = "Nyes";
 inline constexpr const char* kNameNo = "Nno";
 inline constexpr const char* kDecideButton = "Decide";
 inline constexpr const char* kNameInput = "NameInput";
+inline constexpr const char* kBackButton = "Back";  // to the menu, until a student is being named
 
 } // namespace seishun

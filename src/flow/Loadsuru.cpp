@@ -112,6 +112,8 @@ void Loadsuru::OnClick() {
         hide(Byes, kBeginningYes);
         hide(Bno, kBeginningNo);
         hide(HaikeiGreen, kChoicePanel);
+        // From here a new student is being named: there is no way back to the menu.
+        if (eng::Object* back = Back.get()) back->setActive(false);
         Namae();
     } else if (pressed == kNameNo) {
         hide(Nyes, kNameYes);
@@ -126,6 +128,8 @@ void Loadsuru::OnClick() {
         showMessage(kGameStartMessage);
     } else if (pressed == kDecideButton) {
         Name->EndText();
+    } else if (pressed == kBackButton) {
+        world().loadScene(kMenuScene);
     }
 }
 

@@ -31,6 +31,7 @@ public:
     int flag = 0;  // after the message: 0 nothing, 1 name input, 2 ask about the name, 3 start
     eng::Ref<eng::Object> HaikeiGreen;  // the panel behind the choice buttons
     BiggestSave* bigsave = nullptr;
+    eng::Ref<eng::Object> Back;  // back to the menu; hidden once a new student is being named
 
     static constexpr int kShowNameInput = 1;
     static constexpr int kAskName = 2;
@@ -41,6 +42,7 @@ public:
     // the copies on the buttons just press.
     void start() override;
 
+    // By the pressed button's name; "Back" returns to the menu.
     void OnClick();
     // Asks for the name: the message, then the name input.
     void Namae();

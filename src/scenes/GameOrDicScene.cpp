@@ -2,6 +2,7 @@
 
 #include "collection/SceneView.h"
 #include "flow/AudioTry.h"
+#include "flow/MuteToggleSync.h"
 #include "flow/Start2.h"
 #include "flow/StatusBox.h"
 #include "platform/MusicOutput.h"
@@ -82,7 +83,8 @@ void buildGameOrDic(eng::World& world) {
     setup::makePicture(world, canvas, "ToggleStrip", "", kStripSize, kStripPosition).require<eng::Image>().fill = kStripFill;
     // Challenge mode is on at every entry of the menu; the mute state is the box's own.
     const bool muted = musicPlayer(world).output().mute();
-    makeToggle(world, canvas, "MuteToggle", kMuteCaption, kMuteSize, kMutePosition, muted, &Start2::MuteToggle);
+    makeToggle(world, canvas, "MuteToggle", kMuteCaption, kMuteSize, kMutePosition, muted, &Start2::MuteToggle)
+        .add<MuteToggleSync>();
     makeToggle(world, canvas, "ChallengeToggle", kChallengeCaption, kChallengeSize, kChallengePosition, true,
                &Start2::ChallengeToggle);
 }

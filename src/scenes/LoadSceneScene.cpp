@@ -1,6 +1,7 @@
 #include "scenes/SceneBuilders.h"
 
 #include "collection/SceneView.h"
+#include "flow/Blinker.h"
 #include "flow/Loadsuru.h"
 #include "flow/MessageL.h"
 #include "flow/Name.h"
@@ -10,8 +11,13 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "scenes/SetupWidgets.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "state/DateCaption.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace seishun {
 
@@ -29,8 +35,8 @@ constexpr eng::Color kPanelTint{214, 242, 214, 255};
 // The first choice; without a stored student "Beginning" rises into the place of "Continue".
 constexpr eng::Vec2 kChoiceSize{300, 72};
 constexpr float kChoicePoints = 28;
-constexpr eng::Vec3 kContinuePosition{0, 45, 0};
-constexpr eng::Vec3 kBeginningPosition{0, -55, 0};
+constexpr eng::Vec3 kContinuePosition{0, 55, 0};
+constexpr eng::Vec3 kBeginningPosition{0, -70, 0};
 
 // Yes and no under a question.
 constexpr eng::Vec2 kAnswerSize{180, 64};
@@ -45,29 +51,46 @@ struct Question {
     const char* yes;
     const char* no;
     const char* text;
+    const char* overwriteText;  // instead of `text` while a stored student would be replaced
 };
 constexpr std::array kQuestions = {
-    Question{kContinueYes, kContinueNo, "前回のつづきからはじめますか？"},
-    Question{kBeginningYes, kBeginningNo, "新しい学生ではじめますか？\n（保存された学生は上書きされます）"},
-    Question{kNameYes, kNameNo, "この名前ではじめますか？"},
+    Question{kContinueYes, kContinueNo, "前回のつづきからはじめますか？", nullptr},
+    Question{kBeginningYes, kBeginningNo, "新しい学生ではじめますか？", "新しい学生ではじめますか？\n（保存された学生は上書きされます）"},
+    Question{kNameYes, kNameNo, "この名前ではじめますか？", nullptr},
 };
 
-// The name input and its button.
-constexpr eng::Vec2 kInputSize{300, 50};
-constexpr eng::Vec3 kInputPosition{0, 50, 0};
+// Under "つづきから": who the stored student is and how far they got.
+constexpr eng::Vec2 kStoredSize{440, 26};
+constexpr eng::Vec3 kStoredOffset{0, -52, 0};  // from the continue button
+constexpr float kStoredPoints = 18;
+constexpr const char* kStoredUnreadable = "保存された学生を読み込めません";
+
+// Back to the menu, in the corner where the tutorial keeps its もどる.
+constexpr eng::Vec2 kBackSize{124, 40};
+constexpr float kBackPoints = 21;
+constexpr eng::Vec3 kBackPosition{-322, -202, 0};
+constexpr const char* kBackCaption = "もどる";
+
+// The name input and its button, below the chalkboard's writing. The field is wide enough for
+// the longest name at its own text size.
+constexpr eng::Vec2 kInputSize{440, 56};
+constexpr eng::Vec3 kInputPosition{0, -92, 0};
 constexpr eng::Vec2 kInputCaptionSize{420, 36};
-constexpr eng::Vec3 kInputCaptionOffset{0, 50, 0};
+constexpr eng::Vec3 kInputCaptionOffset{0, 54, 0};
 constexpr float kInputCaptionPoints = 22;
 constexpr const char* kInputCaption = "名前を入力してください";
 constexpr const char* kPlaceholder = "なまえ";
 constexpr eng::Vec2 kDecideSize{180, 64};
-constexpr eng::Vec3 kDecidePosition{0, -30, 0};
+constexpr eng::Vec3 kDecidePosition{0, -170, 0};
 
 // The message window along the bottom edge.
 constexpr eng::Vec2 kWindowSize{780, 130};
 constexpr eng::Vec3 kWindowPosition{0, -152, 0};
 constexpr eng::Vec2 kWindowTextSize{700, 96};
 constexpr float kWindowPoints = 26;
+constexpr eng::Vec2 kCueSize{32, 32};
+constexpr eng::Vec3 kCuePosition{350, -36, 0};  // in the window's lower right corner
+constexpr const char* kCueMark = "▼";
 
 constexpr const char* kYes = "はい";
 constexpr const char* kNo = "いいえ";
@@ -77,11 +100,12 @@ struct Scene {
     eng::Object& manager;
     eng::Ref<eng::Object> choicePanel;
     std::array<eng::Ref<eng::Object>, 9> buttons;  // in the order of Loadsuru's fields
+    eng::Ref<eng::Object> back;
 };
 
 eng::Object& makeButton(eng::World& world, eng::Object& canvas, const char* name, const char* caption, eng::Vec2 size,
-                        eng::Vec3 position, float points) {
-    eng::Object& button = setup::makeButtonFace(world, canvas, name, caption, size, position, points);
+                        eng::Vec3 position, float points, const std::string& face = "UI/Button") {
+    eng::Object& button = setup::makeButtonFace(world, canvas, name, caption, size, position, points, face);
     auto& flow = button.add<Loadsuru>();
     button.add<eng::Button>([target = eng::refTo(flow)](eng::Object&) {
         if (Loadsuru* l = target.get()) l->OnClick();
@@ -102,6 +126,22 @@ void wire(Loadsuru& flow, const Scene& scene) {
     flow.Nno = scene.buttons[7];
     flow.Decide = scene.buttons[8];
     flow.HaikeiGreen = scene.choicePanel;
+    flow.Back = scene.back;
+}
+
+// "Name 1年 4月 1週目" of the stored student, read without taking it.
+std::string storedStudentCaption(eng::World& world) {
+    const std::optional<Mystatus> stored = saveStore(world).PeekPlayerData();
+    if (!stored) return kStoredUnreadable;
+    const std::string date = dateCaption(stored->Date);
+    return stored->NAME.empty() ? date : stored->NAME + "　" + date;
+}
+
+// The window's own ▼ under a piece that is shown whole and brings no ▼ of its own.
+bool wantsTapCue(const MessageL& window) {
+    if (window.isEndMessage || !window.isOneMessage) return false;
+    const eng::Label* text = window.messageText.get();
+    return text != nullptr && !text->text.ends_with(kCueMark);
 }
 
 } // namespace
@@ -121,16 +161,31 @@ void buildLoadScene(eng::World& world) {
     setup::makePicture(world, panel, "Panel", "UI/Panel", kPanelSize, kPanelPosition).require<eng::Image>().tint = kPanelTint;
     panel.setActive(false);
 
-    Scene scene{canvas, manager, panel.ref(), {}};
+    Scene scene{canvas, manager, panel.ref(), {}, {}};
     auto add = [&](std::size_t slot, const char* name, const char* caption, eng::Vec2 size, eng::Vec3 position, float points) {
         scene.buttons[slot] = makeButton(world, canvas, name, caption, size, position, points).ref();
     };
+    // Made before the answers: while a question is open, Escape answers it with いいえ, the
+    // answer on top, and only then leads back to the menu.
+    eng::Object& back = makeButton(world, canvas, kBackButton, kBackCaption, kBackSize, kBackPosition, kBackPoints, "UI/ButtonSmall");
+    back.require<eng::Button>().keys = {eng::Key::Escape};
+    back.setActive(true);
+    scene.back = back.ref();
+
+    const bool stored = recordsStore(world).BigData.SaveOrNot;
     add(0, kContinueButton, "つづきから", kChoiceSize, kContinuePosition, kChoicePoints);
+    if (stored) {
+        setup::makeLabel(world, *scene.buttons[0], "StoredStudent", storedStudentCaption(world), kStoredSize, kStoredOffset,
+                         {.points = kStoredPoints});
+    }
     add(1, kBeginningButton, "はじめから", kChoiceSize, kBeginningPosition, kChoicePoints);
     for (std::size_t q = 0; q < kQuestions.size(); ++q) {
-        add(2 + 2 * q, kQuestions[q].yes, kYes, kAnswerSize, kYesPosition, kAnswerPoints);
-        add(3 + 2 * q, kQuestions[q].no, kNo, kAnswerSize, kNoPosition, kAnswerPoints);
-        setup::makeLabel(world, *scene.buttons[2 + 2 * q], "Question", kQuestions[q].text, kQuestionSize, kQuestionOffset,
+        const Question& question = kQuestions[q];
+        add(2 + 2 * q, question.yes, kYes, kAnswerSize, kYesPosition, kAnswerPoints);
+        add(3 + 2 * q, question.no, kNo, kAnswerSize, kNoPosition, kAnswerPoints);
+        scene.buttons[3 + 2 * q]->require<eng::Button>().keys = {eng::Key::Escape};
+        const char* text = stored && question.overwriteText != nullptr ? question.overwriteText : question.text;
+        setup::makeLabel(world, *scene.buttons[2 + 2 * q], "Question", text, kQuestionSize, kQuestionOffset,
                          {.points = kQuestionPoints});
     }
 
@@ -154,7 +209,13 @@ void buildLoadScene(eng::World& world) {
     eng::Object& messages = world.create(kMessageUI, &canvas);
     eng::Object& window = setup::makePicture(world, messages, "MessagePanel", "UI/MessageWindow", kWindowSize, kWindowPosition);
     setup::makeLabel(world, window, "MessageText", "", kWindowTextSize, {}, {.points = kWindowPoints, .align = eng::TextAlign::Left});
-    messages.add<MessageL>().inputField = eng::refTo(field);
+    auto& messageWindow = messages.add<MessageL>();
+    messageWindow.inputField = eng::refTo(field);
+    eng::Object& cue = setup::makeLabel(world, window, "TapCue", kCueMark, kCueSize, kCuePosition, {.points = kWindowPoints});
+    cue.add<Blinker>().shownWhile = [target = eng::refTo(messageWindow)] {
+        const MessageL* w = target.get();
+        return w != nullptr && wantsTapCue(*w);
+    };
 
     wire(flow, scene);
     for (const auto& button : scene.buttons) wire(button->require<Loadsuru>(), scene);

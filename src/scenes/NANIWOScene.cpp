@@ -3,6 +3,7 @@
 #include "collection/SceneView.h"
 #include "daily/DatePicture.h"
 #include "daily/NANIWOserihu.h"
+#include "flow/Blinker.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -183,6 +184,11 @@ void buildNANIWO(eng::World& world) {
     eng::Object& message = world.create("MessageCanvas", &all);
     picture(world, "MessageWindow", message, "UI/MessageWindow", {0, -155}, {780, 130});
     text(world, "SerihuText", message, "", {0, -155}, {700, 96}, 26, eng::TextAlign::Left);
+    // A ▼ in the window's corner once the message is whole: a tap brings the menu.
+    text(world, "TapCue", message, "▼", {350, -191}, {32, 32}, 26).add<Blinker>().shownWhile = [week = eng::refTo(naniwo)] {
+        const NANIWOserihu* n = week.get();
+        return n != nullptr && n->isOneMessage;
+    };
     eng::Object& select = world.create("DoSelectCanvas", &all);
     select.setActive(false);
     buildMenus(world, select, naniwo);

@@ -17,7 +17,6 @@ constexpr eng::Vec3 kLogoPosition{0, 70, 0};
 constexpr eng::Vec2 kPromptSize{480, 44};
 constexpr eng::Vec3 kPromptPosition{0, -110, 0};
 constexpr float kPromptPoints = 30;
-constexpr eng::Vec3 kLoadTextPosition{0, -168, 0};
 constexpr float kLoadTextPoints = 22;
 constexpr const char* kPrompt = "タップしてスタート";
 constexpr const char* kLoading = "読み込み中…";
@@ -42,11 +41,12 @@ void buildTitleDummy(eng::World& world) {
     setup::makePicture(world, canvas, "TitleLogo", "UI/TitleLogo", kLogoSize, kLogoPosition);
     eng::Object& prompt = setup::makeLabel(world, canvas, "TapToStart", kPrompt, kPromptSize, kPromptPosition,
                                            {.points = kPromptPoints, .color = setup::kPaper, .outline = true});
-    prompt.add<Blinker>();
-    eng::Object& loading = setup::makeLabel(world, canvas, "LoadText", kLoading, kPromptSize, kLoadTextPosition,
+    eng::Object& loading = setup::makeLabel(world, canvas, "LoadText", kLoading, kPromptSize, kPromptPosition,
                                             {.points = kLoadTextPoints, .color = setup::kPaper, .outline = true});
     loading.setActive(false);
     starting.LoadText = loading.ref();
+    // Once the tap is taken the prompt gives way to the loading text.
+    prompt.add<Blinker>().shownWhile = [text = loading.ref()] { return text.get() == nullptr || !text->activeSelf(); };
 
     ensureStatusBox(world);
     world.create("MusicToMain").add<MusicToMain>();

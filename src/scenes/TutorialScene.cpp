@@ -7,20 +7,22 @@
 #include "platform/widgets/Image.h"
 #include "scenes/SetupWidgets.h"
 
+#include <vector>
+
 namespace seishun {
 
 namespace {
 constexpr eng::Vec2 kScreen{800, 450};
-// In the bottom corners, clear of the page's own panels.
-constexpr eng::Vec2 kPageButtonSize{124, 44};
-constexpr float kPageButtonPoints = 22;
-constexpr eng::Vec3 kBeforePosition{-322, -198, 0};
-constexpr eng::Vec3 kNextPosition{322, -198, 0};
+// In the bottom corners, below the page's own panels.
+constexpr eng::Vec2 kPageButtonSize{124, 40};
+constexpr float kPageButtonPoints = 21;
+constexpr eng::Vec3 kBeforePosition{-322, -202, 0};
+constexpr eng::Vec3 kNextPosition{322, -202, 0};
 constexpr const char* kBeforeCaption = "もどる";
 constexpr const char* kNextCaption = "つぎへ";
 
 void makePageButton(eng::World& world, eng::Object& canvas, const char* name, const char* caption, eng::Vec3 position,
-                    eng::Key key, eng::Image& page) {
+                    std::vector<eng::Key> keys, eng::Image& page) {
     eng::Object& button = setup::makeButtonFace(world, canvas, name, caption, kPageButtonSize, position, kPageButtonPoints,
                                                 "UI/ButtonSmall");
     auto& pages = button.add<Tutorial>();
@@ -28,7 +30,7 @@ void makePageButton(eng::World& world, eng::Object& canvas, const char* name, co
     auto& widget = button.add<eng::Button>([target = eng::refTo(pages)](eng::Object&) {
         if (Tutorial* t = target.get()) t->OnClick();
     });
-    widget.keys = {key};
+    widget.keys = std::move(keys);
 }
 } // namespace
 
@@ -40,8 +42,9 @@ void buildTutorial(eng::World& world) {
     auto& page = setup::makePicture(world, canvas, "Page", "", kScreen, {}).require<eng::Image>();
     // The page counter of the scene lives on "Canvas"; the buttons' own copies show the pages.
     canvas.add<Tutorial>().image = eng::refTo(page);
-    makePageButton(world, canvas, "Before", kBeforeCaption, kBeforePosition, eng::Key::Left, page);
-    makePageButton(world, canvas, "Next", kNextCaption, kNextPosition, eng::Key::Right, page);
+    // Escape presses もどる, as on every screen with a way back.
+    makePageButton(world, canvas, "Before", kBeforeCaption, kBeforePosition, {eng::Key::Left, eng::Key::Escape}, page);
+    makePageButton(world, canvas, "Next", kNextCaption, kNextPosition, {eng::Key::Right}, page);
 }
 
 } // namespace seishun

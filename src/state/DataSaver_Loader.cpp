@@ -61,4 +61,12 @@ void DataSaver_Loader::LoadPlayerData() { Status = readStudent(kSaveFile); }
 
 void DataSaver_Loader::LoadInitialData() { Status = readStudent(kInitialFile); }
 
+std::optional<Mystatus> DataSaver_Loader::PeekPlayerData() const {
+    try {
+        return readStudent(kSaveFile);
+    } catch (const eng::EngineError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace seishun

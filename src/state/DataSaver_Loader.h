@@ -4,6 +4,7 @@
 #include "state/InitialStatus.h"
 #include "state/Mystatus.h"
 
+#include <optional>
 #include <string_view>
 
 namespace seishun {
@@ -36,6 +37,9 @@ public:
     // Replace Status with the stored student / the starting values. On failure Status is kept.
     void LoadPlayerData();
     void LoadInitialData();
+    // The stored student as LoadPlayerData would take it, leaving Status alone; nothing when
+    // the file cannot be read or is refused.
+    [[nodiscard]] std::optional<Mystatus> PeekPlayerData() const;
 
 private:
     void writeStudent();
