@@ -109,6 +109,24 @@ TEST(WeekScreen, MessageTypesOutAndATapSpeedsItUp) {
     EXPECT_EQ(game.text("SerihuText"), kNoStrength);
 }
 
+TEST(WeekScreen, ATapCueShowsOnceTheMessageIsWhole) {
+    WeekWorld game;
+    game.load("NANIWO");
+    game.step();
+    const auto& mark = game.world().require("TapCue").require<eng::Label>();
+    auto shownWithin = [&](int frames) {
+        bool shown = false;
+        for (int n = 0; n < frames; ++n) {
+            game.step();
+            shown = shown || mark.color.a > 0;
+        }
+        return shown;
+    };
+    EXPECT_FALSE(shownWithin(10));  // "何をしようかな" is still being typed
+    game.run(1.0);
+    EXPECT_TRUE(shownWithin(80));
+}
+
 TEST(WeekScreen, TapAfterTheMessageOpensTheMainMenuOnce) {
     WeekWorld game;
     game.load("NANIWO");

@@ -138,6 +138,57 @@ TEST_F(LoadSceneFlow, FinishedStudentCannotBeContinued) {
     EXPECT_FALSE(g.active("Continue"));
 }
 
+TEST_F(LoadSceneFlow, ContinueNamesTheStoredStudentAndHisWeek) {
+    enter(true);
+    EXPECT_EQ(g.world().require("StoredStudent").require<eng::Label>().text, "続きの学生　2年 7月 3週目");
+    // The stored student is only looked at: the current record stays as it was.
+    EXPECT_EQ(g.store().Status.NAME, "");
+}
+
+TEST_F(LoadSceneFlow, ContinueOfABrokenSaveSaysSoBeforeItIsTried) {
+    enter(true);
+    ASSERT_TRUE(g.tw.storage->writeText(seishun::kSaveFile, "{\"NAME\":\"途中"));
+    g.world().loadScene("LoadScene");
+    g.tw.step(2);
+    EXPECT_EQ(g.world().require("StoredStudent").require<eng::Label>().text, "保存された学生を読み込めません");
+}
+
+TEST(LoadSceneQuestion, WarnsOfTheOverwriteOnlyOverAStoredStudent) {
+    struct Row {
+        bool stored;
+        const char* question;
+    };
+    for (const Row& row : {Row{false, "新しい学生ではじめますか？"},
+                           Row{true, "新しい学生ではじめますか？\n（保存された学生は上書きされます）"}}) {
+        FlowWorld g(kSeed);
+        seishun::MostBiggestData records;
+        records.SaveOrNot = row.stored;
+        g.earlierRecords(records);
+        g.enter("LoadScene");
+        g.click("Beginning");
+        EXPECT_EQ(g.world().require("Byes").requireChild("Question").require<eng::Label>().text, row.question) << row.stored;
+    }
+}
+
+TEST_F(LoadSceneFlow, BackLeadsToTheMenuUntilANewStudentIsBeingNamed) {
+    enter(true);
+    EXPECT_TRUE(g.active("Back"));
+    g.click("Continue");
+    EXPECT_TRUE(g.active("Back"));
+    g.click("Cno");
+    beginNewStudent();
+    EXPECT_FALSE(g.active("Back"));
+    readMessage();
+    typeName("名無し");
+    EXPECT_FALSE(g.active("Back"));
+
+    FlowWorld other;
+    other.enter("LoadScene");
+    other.click("Back");
+    other.tw.step();
+    EXPECT_EQ(other.scene(), "GameOrDic");
+}
+
 // The expected subjects: 20 from the starting values, the seeded random change in the order
 // Japanese, Math, English, Science, Social, and the carry-over bonus.
 std::array<float, 5> expectedSubjects(int bonus) {
@@ -261,6 +312,30 @@ TEST_F(LoadSceneFlow, NamingSavesEachChangeAndStartsTheFirstWeek) {
     EXPECT_EQ(saved["ConvName"], "StaticEvent1041");
     EXPECT_EQ(saved["NAME"], "山田太郎");
     EXPECT_EQ(g.tw.music.clip(), "Music/daily");
+}
+
+TEST_F(LoadSceneFlow, AWholePieceWithoutAMarkOfItsOwnShowsTheTapCue) {
+    enter(false);
+    beginNewStudent();  // the window opens
+    const auto& mark = g.world().require("TapCue").require<eng::Label>();
+    auto shownWithin = [&](int frames) {
+        bool shown = false;
+        for (int n = 0; n < frames; ++n) {
+            g.tw.step();
+            shown = shown || mark.color.a > 0;
+        }
+        return shown;
+    };
+    g.tap();
+    ASSERT_EQ(message(), "君の名前は？ ▼");
+    EXPECT_FALSE(shownWithin(80));
+    readMessage();
+    typeName("山田");
+    g.click("Decide");
+    EXPECT_FALSE(shownWithin(20));  // still being typed
+    g.tap();
+    ASSERT_EQ(message(), "山田 さんですね！");
+    EXPECT_TRUE(shownWithin(80));
 }
 
 TEST_F(LoadSceneFlow, EmptyNameIsAccepted) {

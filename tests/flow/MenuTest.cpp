@@ -71,6 +71,24 @@ TEST(Menu, MuteTogglePressedTwiceRestoresTheSoundAndHoldsInEveryScene) {
     EXPECT_FALSE(g.tw.music.mute());
 }
 
+TEST(Menu, MuteBoxFollowsAMuteMadeElsewhere) {
+    FlowWorld g;
+    g.enter("GameOrDic");
+    auto& box = g.world().require("MuteToggle").require<eng::Toggle>();
+    // The M key mutes the box's output directly, without the tick-box.
+    g.tw.music.setMute(true);
+    g.tw.step();
+    EXPECT_TRUE(box.isOn);
+    g.click("MuteToggle");
+    EXPECT_FALSE(g.tw.music.mute());
+    EXPECT_FALSE(box.isOn);
+    g.tw.music.setMute(true);
+    g.tw.step();
+    g.tw.music.setMute(false);
+    g.tw.step();
+    EXPECT_FALSE(box.isOn);
+}
+
 TEST(Menu, ChallengeModeReachesTheRecordsFileWithTheirNextWrite) {
     FlowWorld g;
     g.enter("GameOrDic");

@@ -2,6 +2,7 @@
 // the menu after a second of loading text, and the punishment for leaving without saving.
 #include "flow/AudioTry.h"
 #include "flow/FlowWorld.h"
+#include "platform/widgets/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,28 @@ TEST(Title, LaterLaunchTapShowsTheLoadingTextForOneSecondThenTheMenu) {
     EXPECT_EQ(g.scene(), "TitleDummy");
     g.waitFor(0.1);
     EXPECT_EQ(g.scene(), "GameOrDic");
+}
+
+TEST(Title, ThePromptGivesWayToTheLoadingText) {
+    FlowWorld g;
+    g.earlierRecords();
+    g.boot();
+    const auto& prompt = g.world().require("TapToStart").require<eng::Label>();
+    auto shownOverABlink = [&] {
+        bool shown = false;
+        for (int frame = 0; frame < 80; ++frame) {
+            g.tw.step();
+            shown = shown || prompt.color.a > 0;
+        }
+        return shown;
+    };
+    EXPECT_TRUE(shownOverABlink());
+    g.tap();
+    ASSERT_TRUE(g.active("LoadText"));
+    for (int frame = 0; frame < 50; ++frame) {  // until just before the menu
+        g.tw.step();
+        ASSERT_EQ(prompt.color.a, 0) << "frame " << frame;
+    }
 }
 
 TEST(Title, SecondTapDuringTheWaitDoesNotDelayTheMenu) {

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string>
 
 namespace eng::sdl {
 
@@ -28,7 +29,31 @@ SDL_Renderer* makeRenderer(SDL_Window* window, std::string& error) {
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// SDL falls back to drivers that draw nowhere when no display answers; a window there would
+// run unseen, so they count as no display unless the player named one on purpose.
+bool drawsNowhere(const char* driver) {
+    if (driver == nullptr) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || name != asked;
+}
+
+// Before the window manager has framed a window its frame is unknown; this keeps room for a
+// usual title bar.
+constexpr ScreenSize kUnknownFrame{0, 40};
+constexpr ScreenSize kSmallestWindow{320, 180};
+
 } // namespace
+
+ScreenSize SdlWindow::firstSize(ScreenSize usableArea, ScreenSize frame, ScreenSize fallback) {
+    if (usableArea.width <= 0 || usableArea.height <= 0) return fallback;
+    const int width = std::max(usableArea.width - std::max(frame.width, 0), 0);
+    const int height = std::max(usableArea.height - std::max(frame.height, 0), 0);
+    const int steps = std::min(width / 16, height / 9);
+    if (steps * 16 < kSmallestWindow.width) return kSmallestWindow;
+    return {steps * 16, steps * 9};
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& settings, std::string& error) {
     // Smooth scaling of pictures; the IME's candidate list drawn by the system, and composition
@@ -42,13 +67,37 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
-                                          settings.size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        error = "no display: neither an X11 nor a Wayland session answers (is DISPLAY or WAYLAND_DISPLAY set?); "
+                "`seishun run` plays without a window";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    // Opened hidden, so that it can take its size from its frame before it is first seen.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const ScreenSize area{usable.w, usable.h};
+    ScreenSize size = firstSize(area, kUnknownFrame, settings.fallbackSize);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         error = std::string("no window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0;
+    const ScreenSize frame = framed ? ScreenSize{left + right, top + bottom} : kUnknownFrame;
+    size = firstSize(area, frame, settings.fallbackSize);
+    SDL_SetWindowSize(window, size.width, size.height);
+    if (area.width > 0 && area.height > 0) {
+        SDL_SetWindowPosition(window, usable.x + (usable.w - size.width - frame.width) / 2 + (framed ? left : 0),
+                              usable.y + (usable.h - size.height - frame.height) / 2 + (framed ? top : frame.height));
+    }
+    SDL_ShowWindow(window);
     SDL_Renderer* renderer = makeRenderer(window, error);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);

@@ -26,11 +26,18 @@ class SdlWindow {
 public:
     struct Settings {
         std::string title;
-        ScreenSize size{1280, 720};
+        ScreenSize fallbackSize{1280, 720};  // when the display does not tell its usable area
     };
 
-    // The window, or nothing when there is no display (the fault is in `error`).
+    // The window, at the largest 16:9 size that fits the display's usable area, or nothing when
+    // there is no display (the fault is in `error`). SDL's offscreen and dummy drivers count as
+    // no display unless SDL_VIDEODRIVER asks for them.
     [[nodiscard]] static std::unique_ptr<SdlWindow> open(World& world, const Settings& settings, std::string& error);
+
+    // The first window's inner size: the largest 16:9 size that, with the window's frame around
+    // it, fits the usable area (the display less its panels), in whole steps of 16 x 9 so the
+    // view is not stretched. `fallback` when the area is unknown.
+    [[nodiscard]] static ScreenSize firstSize(ScreenSize usableArea, ScreenSize frame, ScreenSize fallback);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
