@@ -13,6 +13,7 @@ void buildLoadScene(eng::World& world);
 void buildNANIWO(eng::World& world);
 void buildMovie(eng::World& world);
 void buildNewConversation(eng::World& world);
+void buildKmp(eng::World& world);
 void buildDebugScene(eng::World& world);
 
 } // namespace seishun

@@ -2,6 +2,7 @@
 
 #include "conversation/ConversationFactory.h"
 #include "scenes/ChoiseButtonTemplates.h"
+#include "scenes/MazeTokenTemplate.h"
 #include "scenes/PictureTemplate.h"
 #include "scenes/SceneBuilders.h"
 #include "state/SceneNames.h"
@@ -11,7 +12,7 @@
 namespace seishun {
 
 std::span<const SceneEntry> sceneRegistry() {
-    // Scenes of later parts of the game (the maze, the battle, the dictionary, the review) join this
+    // Scenes of later parts of the game (the battle, the dictionary, the review) join this
     // list as they are built; until then loading one logs that it does not exist yet.
     static const std::array kScenes = {
         SceneEntry{kTitleScene, &buildTitleDummy},
@@ -21,6 +22,7 @@ std::span<const SceneEntry> sceneRegistry() {
         SceneEntry{kNaniwoScene, &buildNANIWO},
         SceneEntry{kMovieScene, &buildMovie},
         SceneEntry{kConversationScene, &buildNewConversation},
+        SceneEntry{kMazeScene, &buildKmp},
         SceneEntry{kDebugScene, &buildDebugScene},
     };
     return kScenes;
@@ -30,6 +32,7 @@ void registerTemplates(eng::World& world) {
     world.addTemplateSource(&makeConversationTemplate);
     world.addTemplateSource(&makePictureTemplate);
     registerChoiseButtonTemplates(world);
+    registerMazeTokenTemplate(world);
 }
 
 } // namespace seishun

@@ -31,11 +31,15 @@ int ExamResults::passMark(int tier) {
     return kPassMarks[static_cast<std::size_t>(std::clamp(tier, 1, kLowestTier) - 1)];
 }
 
-void ExamResults::finishExam(Mystatus& s) {
+void ExamResults::clearMaze(Mystatus& s) {
     s.Edate.clear();
     s.EPosission.clear();
     s.ESprite.clear();
     s.Ebehave.clear();
+}
+
+void ExamResults::finishExam(Mystatus& s) {
+    clearMaze(s);
     judge(s);
 }
 

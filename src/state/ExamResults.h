@@ -38,6 +38,8 @@ public:
     // The second-stage score a tier needs: 30, 20, 15, 8 or 4.
     [[nodiscard]] static int passMark(int tier);
 
+    // Empties the four monster lists of the record's maze.
+    static void clearMaze(Mystatus& s);
     // The exam ends: empties the four monster lists, so that the next maze date starts fresh,
     // then judges the score by the record's date.
     static void finishExam(Mystatus& s);

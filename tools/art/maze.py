@@ -63,10 +63,9 @@ def wall(open_slots, ss=4):
         if slot in o and 8 not in o and side not in o:
             # the front face continues round the notch of a diagonal opening below
             face.poly([(cx - M - 6, S), (cx + M + 6, S), (cx + M + 6, S - FRONT - M), (cx - M - 6, S - FRONT - M)])
-    stripes = c.mask()
-    for k in range(-S, 2 * S, 32):
-        stripes.poly([(k, 0), (k + 12, 0), (k + 12 - S, S), (k - S, S)])
-    c.stamp(mk, TOP, outline=RIM, width=3, shades=[(stripes, shade(TOP, 1.06)), (face, FACE)])
+    # The top is flat, the colour of the rock the maze scene shows beyond its grid, so the wall
+    # mass runs on past the last tile without a seam.
+    c.stamp(mk, TOP, outline=RIM, width=3, shades=[(face, FACE)])
     if 8 in o:
         # a highlight along the top edge of the front face
         edge = c.mask().rect((0, y1 - FRONT - 2, S, y1 - FRONT + 1))

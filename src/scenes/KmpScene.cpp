@@ -1,0 +1,136 @@
+#include "scenes/SceneBuilders.h"
+
+#include "collection/CameraFillScreen.h"
+#include "collection/SceneView.h"
+#include "flow/StatusBox.h"
+#include "maze/MazeSceneNames.h"
+#include "maze/SuperMap.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Camera.h"
+#include "platform/widgets/GridContainer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Slider.h"
+#include "scenes/MazeTokenTemplate.h"
+#include "scenes/SetupWidgets.h"
+
+#include <array>
+
+// The exam maze. The world: the tiles on "Mapsprite" and the tokens on "PlayerCanvas", both at
+// the world origin so that a token stands where its tile does, seen by a camera that follows
+// the player and fills the whole screen at the interface's scale. The interface over it: the
+// gauges and the turns left at the top, the move pad at the bottom right, and the time-over
+// banner and loading cover, hidden and shown by the controller.
+namespace seishun {
+
+namespace {
+
+// Beyond the grid the world is the colour of the wall tops, so the maze seems cut from rock.
+constexpr eng::Color kRock{108, 126, 196, 255};
+constexpr eng::Color kInk{48, 40, 64, 255};
+constexpr eng::Color kHpInk{214, 84, 110, 255};
+constexpr eng::Color kMpInk{70, 110, 200, 255};
+constexpr eng::Color kSheet{255, 252, 246, 225};
+constexpr eng::Color kCover{242, 236, 246, 255};
+
+// The gauges' own places are set by the controller, around their parent's origin; the
+// parent lifts them to the top left corner.
+constexpr eng::Vec3 kGaugesPosition{0, 98, 0};
+constexpr eng::Vec2 kGaugeSize{200, 18};
+
+// The move pad: four keys round its centre, within the reference view's lower right corner.
+constexpr eng::Vec3 kPadCentre{300, -130, 0};
+constexpr float kPadStep = 62;
+constexpr eng::Vec2 kPadKeySize{60, 60};
+constexpr std::uint8_t kPadOpacity = 200;
+
+struct MoveKey {
+    const char* name;  // renamed by the controller to the name it tells presses by
+    const char* caption;
+    eng::Vec2 offset;
+    eng::Key key;
+};
+
+eng::Object& makeSheet(eng::World& world, eng::Object& parent, const char* name, eng::Vec3 position, eng::Vec2 size) {
+    eng::Object& sheet = world.create(name, &parent);
+    sheet.add<eng::Image>().fill = kSheet;
+    sheet.localPosition = position;
+    sheet.size = {size.x - 16, size.y - 14};
+    setup::makePicture(world, sheet, "Frame", "UI/Panel", size, {});
+    return sheet;
+}
+
+eng::Slider& makeGauge(eng::World& world, eng::Object& parent, const char* name, const char* fill) {
+    eng::Object& bar = world.create(name, &parent);
+    bar.size = kGaugeSize;
+    auto& slider = bar.add<eng::Slider>();
+    slider.fillPicture = fill;
+    return slider;
+}
+
+void buildStatus(eng::World& world, eng::Object& canvas, SuperMap& map) {
+    makeSheet(world, canvas, "StatusPanel", {-255, 183, 0}, {290, 84});
+    eng::Object& gauges = world.create("Gauges", &canvas);
+    gauges.localPosition = kGaugesPosition;
+    setup::makeLabel(world, canvas, "HPLabel", "HP", {40, 26}, {-375, 198, 0}, {.points = 20, .color = kHpInk});
+    setup::makeLabel(world, canvas, "MPLabel", "MP", {40, 26}, {-375, 168, 0}, {.points = 20, .color = kMpInk});
+    makeGauge(world, gauges, kYourHp, "UI/GaugeHP");
+    makeGauge(world, gauges, kYourMp, "UI/GaugeMP");
+
+    makeSheet(world, canvas, "TurnPanel", {318, 183, 0}, {150, 84});
+    setup::makeLabel(world, canvas, "TurnCaption", "残りターン", {130, 24}, {318, 204, 0}, {.points = 17, .color = kInk});
+    eng::Object& turns = setup::makeLabel(world, canvas, "TurnNum", "", {130, 40}, {318, 172, 0}, {.points = 34, .color = kInk});
+    map.TurnNum = eng::refTo(turns.require<eng::Label>());
+}
+
+void buildMovePad(eng::World& world, eng::Object& canvas, SuperMap& map) {
+    const std::array<MoveKey, 4> kKeys = {{
+        {"Up", "▲", {0, kPadStep}, eng::Key::Up},
+        {"Left", "◀", {-kPadStep, 0}, eng::Key::Left},
+        {"Right", "▶", {kPadStep, 0}, eng::Key::Right},
+        {"Down", "▼", {0, -kPadStep}, eng::Key::Down},
+    }};
+    std::array<eng::Ref<eng::Object>*, 4> references = {&map.UpButton, &map.LeftButton, &map.RightButton, &map.DownButton};
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        const MoveKey& k = kKeys[i];
+        const eng::Vec3 at{kPadCentre.x + k.offset.x, kPadCentre.y + k.offset.y, 0};
+        eng::Object& face = setup::makeButtonFace(world, canvas, k.name, k.caption, kPadKeySize, at, 26, "UI/ButtonSmall");
+        // Monsters behind the pad still show through it.
+        face.require<eng::Image>().tint.a = kPadOpacity;
+        auto& button = face.add<eng::Button>([](eng::Object& pressed) { SuperMap::OnClick(pressed); });
+        button.keys = {k.key};
+        *references[i] = face.ref();
+    }
+}
+
+} // namespace
+
+void buildKmp(eng::World& world) {
+    ensureStatusBox(world);
+
+    eng::Object& camera = world.create("Main Camera");
+    camera.add<eng::Camera>().background = kRock;
+    camera.add<CameraFillScreen>();
+
+    eng::Object& grid = world.create(kMapsprite);
+    auto& layout = grid.add<eng::GridContainer>();
+    layout.cellSize = {kMazeCellSize, kMazeCellSize};
+    auto& map = grid.add<SuperMap>();
+    map.AAAAA = kMazeTokenTemplate;
+    world.create(kPlayerCanvas);
+
+    eng::Object& canvas = makeCanvas(world, kMazeCanvas);
+    buildStatus(world, canvas, map);
+    buildMovePad(world, canvas, map);
+
+    eng::Object& banner = setup::makePicture(world, canvas, kTimeOverBanner, "UI/TimeOver", {440, 132}, {0, 40, 0});
+    banner.setActive(false);
+
+    // The cover hides the maze while it is built; it reaches past the reference view so that a
+    // wide screen shows nothing of the maze either.
+    eng::Object& cover = world.create(kLoding, &canvas);
+    cover.add<eng::Image>().fill = kCover;
+    cover.size = {2400, 1350};
+    setup::makePicture(world, cover, "Picture", "UI/Loading", {800, 450}, {});
+}
+
+} // namespace seishun
