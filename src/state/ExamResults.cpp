@@ -1,7 +1,7 @@
 #include "state/ExamResults.h"
 
 #include "state/Careers.h"
-#include "state/ExamDates.h"
+#include "state/Calendar.h"
 #include "state/Mystatus.h"
 
 #include <algorithm>
@@ -44,9 +44,9 @@ void ExamResults::finishExam(Mystatus& s) {
 }
 
 void ExamResults::judge(Mystatus& s) {
-    if (s.Date == kSecondStageDate) {
+    if (s.Date == calendar::SecondStageDay) {
         NijiSiken(s);
-    } else if (s.Date == kCommonTestDate) {
+    } else if (s.Date == calendar::CommonTestDay) {
         CenterSiken(s);
     } else {
         TeikiTesuto(s);

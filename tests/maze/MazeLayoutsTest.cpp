@@ -1,5 +1,6 @@
 // The layouts of the exam dates: the grids as drawn, their start cells, borders and monsters.
 #include "maze/MazeDates.h"
+#include "state/Calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +219,13 @@ TEST(MazeLayouts, EveryLayoutIsClosedByAWallBorderThreeCellsThick) {
 }
 
 TEST(MazeLayouts, EveryStartAndMonsterCellOfTheTenDatesIsFloor) {
-    ASSERT_EQ(MazeDates::examMazes().size(), 10u);
+    // A maze for each exam date of the calendar, and for no other date.
+    std::vector<int> dates;
+    for (const MazeDate& maze : MazeDates::examMazes()) dates.push_back(maze.date);
+    std::vector<int> examDays(seishun::calendar::ExamDay.begin(), seishun::calendar::ExamDay.end());
+    std::sort(dates.begin(), dates.end());
+    std::sort(examDays.begin(), examDays.end());
+    EXPECT_EQ(dates, examDays);
     for (const MazeDate& maze : MazeDates::examMazes()) {
         SCOPED_TRACE(maze.date);
         EXPECT_TRUE(maze.layout->isFloor(maze.startCell));
