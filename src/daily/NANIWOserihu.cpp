@@ -1,5 +1,6 @@
 #include "daily/NANIWOserihu.h"
 
+#include "collection/Human.h"
 #include "flow/StatusBox.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -43,6 +44,8 @@ constexpr std::array<std::string_view, 6> kNotOffered = {"Oharai", "Sakura", "Na
 
 // The people button shows a character's figure on its child of this name.
 constexpr const char* kPictureChild = "Picture";
+// ... and the person's name, as the dictionary writes it, on its child of this name.
+constexpr const char* kCaptionChild = "Caption";
 // Shown in the people menu when nobody can be met this week.
 constexpr const char* kNobodyChild = "NobodyText";
 
@@ -66,6 +69,9 @@ void showPicture(const eng::Ref<eng::Object>& button, const std::string& charact
     auto* image = (holder != nullptr ? holder : o)->get<eng::Image>();
     if (image == nullptr) throw eng::EngineError("people button '" + o->name() + "' has no picture");
     image->picture = "NewConv/" + character;
+    if (eng::Object* caption = o->child(kCaptionChild)) {
+        caption->require<eng::Label>().text = characterName(o->world(), character).value_or(character);
+    }
 }
 
 std::string drawCandidate(eng::Random& random, std::vector<std::string>& candidates) {

@@ -1,5 +1,7 @@
 #include "scenes/SceneBuilders.h"
 
+#include "scenes/StudentCardPanel.h"
+
 #include "collection/SceneView.h"
 #include "daily/DatePicture.h"
 #include "daily/NANIWOserihu.h"
@@ -148,10 +150,14 @@ void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
         eng::Object& human = button(world, kHumanNames[i], people, "", {x, -40}, {110, 150}, press, "UI/Panel");
         eng::Object& face = picture(world, "Picture", human, "", {0, 0}, {100, 140});
         face.require<eng::Image>().preserveAspect = true;
+        // Whom the button leads to, under the figure.
+        picture(world, "CaptionPlate", human, "", {0, -60}, {104, 26}).require<eng::Image>().fill = kSheet;
+        text(world, "Caption", human, "", {0, -60}, {104, 26}, 16);
         humans[i] = &human;
     }
     // The third person is not shown before the meeting: the scene gives that button a question mark.
     text(world, "Mystery", *humans[2], "？", {0, 4}, {100, 100}, 56, eng::TextAlign::Center, kTitleInk);
+    humans[2]->requireChild("Caption").require<eng::Label>().text = "？？？";
     eng::Object& nobody = text(world, "NobodyText", people, "今週は会いに行ける人がいない", {202, -40}, {340, 40}, 22);
     nobody.setActive(false);
     button(world, "Back2", people, "もどる", {202, -168}, {165, 48}, press).require<eng::Button>().keys = {eng::Key::Escape};
@@ -192,6 +198,7 @@ void buildNANIWO(eng::World& world) {
     eng::Object& select = world.create("DoSelectCanvas", &all);
     select.setActive(false);
     buildMenus(world, select, naniwo);
+    buildStudentCard(world, select);
 }
 
 } // namespace seishun

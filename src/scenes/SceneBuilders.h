@@ -14,6 +14,8 @@ void buildNANIWO(eng::World& world);
 void buildMovie(eng::World& world);
 void buildNewConversation(eng::World& world);
 void buildKmp(eng::World& world);
+void buildIchiran(eng::World& world);
+void buildReview(eng::World& world);
 void buildDebugScene(eng::World& world);
 
 } // namespace seishun

@@ -3,6 +3,7 @@
 #include "conversation/ConversationFactory.h"
 #include "scenes/ChoiseButtonTemplates.h"
 #include "scenes/MazeTokenTemplate.h"
+#include "scenes/CollectionTemplates.h"
 #include "scenes/PictureTemplate.h"
 #include "scenes/SceneBuilders.h"
 #include "state/SceneNames.h"
@@ -12,8 +13,8 @@
 namespace seishun {
 
 std::span<const SceneEntry> sceneRegistry() {
-    // Scenes of later parts of the game (the battle, the dictionary, the review) join this
-    // list as they are built; until then loading one logs that it does not exist yet.
+    // Scenes of later parts of the game (the battle) join this list as they are built; until
+    // then loading one logs that it does not exist yet.
     static const std::array kScenes = {
         SceneEntry{kTitleScene, &buildTitleDummy},
         SceneEntry{kMenuScene, &buildGameOrDic},
@@ -23,6 +24,8 @@ std::span<const SceneEntry> sceneRegistry() {
         SceneEntry{kMovieScene, &buildMovie},
         SceneEntry{kConversationScene, &buildNewConversation},
         SceneEntry{kMazeScene, &buildKmp},
+        SceneEntry{kDictionaryScene, &buildIchiran},
+        SceneEntry{kReviewScene, &buildReview},
         SceneEntry{kDebugScene, &buildDebugScene},
     };
     return kScenes;
@@ -33,6 +36,7 @@ void registerTemplates(eng::World& world) {
     world.addTemplateSource(&makePictureTemplate);
     registerChoiseButtonTemplates(world);
     registerMazeTokenTemplate(world);
+    registerCollectionTemplates(world);
 }
 
 } // namespace seishun

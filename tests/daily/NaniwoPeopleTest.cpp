@@ -2,6 +2,7 @@
 // conversation that choosing one of them names.
 #include "daily/WeekWorld.h"
 
+#include "collection/Human.h"
 #include "platform/widgets/Image.h"
 
 #include <algorithm>
@@ -37,6 +38,12 @@ std::string pictureOf(const WeekWorld& game, const char* button) {
     return o->requireChild("Picture").require<eng::Image>().picture;
 }
 
+std::string captionOf(const WeekWorld& game, const char* button) {
+    eng::Object* o = game.world().find(button);
+    if (o == nullptr) return "<gone>";
+    return o->requireChild("Caption").require<eng::Label>().text;
+}
+
 TEST(PeopleMenu, NobodyToMeetRemovesAllThreeButtons) {
     WeekWorld game;  // a new student: every next conversation comes by chance
     auto& naniwo = startWeek(game, 1);
@@ -55,6 +62,7 @@ TEST(PeopleMenu, OneCandidateIsOfferedFirst) {
     openPeopleMenu(game);
     EXPECT_EQ(naniwo.human1, "Kamo");
     EXPECT_EQ(pictureOf(game, "Human1"), "NewConv/Kamo");
+    EXPECT_EQ(captionOf(game, "Human1"), "加茂 直樹");
     EXPECT_FALSE(game.active("Human2"));
     EXPECT_FALSE(game.active("Human3"));
     EXPECT_FALSE(game.active("NobodyText"));
@@ -118,6 +126,10 @@ TEST(PeopleMenu, ThreeOrMoreOfferAThirdWithoutShowingWho) {
         EXPECT_EQ(pictureOf(game, "Human1"), "NewConv/" + drawn[0]);
         EXPECT_EQ(pictureOf(game, "Human2"), "NewConv/" + drawn[1]);
         EXPECT_EQ(pictureOf(game, "Human3"), "") << "the third keeps the scene's own face";
+        // The captions name the first two as the dictionary does; the third stays a surprise.
+        EXPECT_EQ(captionOf(game, "Human1"), seishun::characterName(game.world(), drawn[0]).value());
+        EXPECT_EQ(captionOf(game, "Human2"), seishun::characterName(game.world(), drawn[1]).value());
+        EXPECT_EQ(captionOf(game, "Human3"), "？？？");
 
         game.click("Human3");
         const auto slot = *game.record().slotOfCharacter(drawn[2]);

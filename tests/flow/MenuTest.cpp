@@ -10,7 +10,7 @@ using flow_tests::FlowWorld;
 
 struct MenuCase {
     const char* button;
-    const char* scene;  // nullptr: not built yet, the menu stays
+    const char* scene;
 };
 
 class MenuButton : public testing::TestWithParam<MenuCase> {};
@@ -20,17 +20,12 @@ TEST_P(MenuButton, LoadsItsScene) {
     g.enter("GameOrDic");
     g.click(GetParam().button);
     g.tw.step();
-    if (GetParam().scene != nullptr) {
-        EXPECT_EQ(g.scene(), GetParam().scene);
-    } else {
-        EXPECT_EQ(g.scene(), "GameOrDic");
-        EXPECT_TRUE(g.tw.log.contains("does not exist yet"));
-    }
+    EXPECT_EQ(g.scene(), GetParam().scene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuButton,
                          testing::Values(MenuCase{"Button", "LoadScene"}, MenuCase{"Button3", "Tutorial"},
-                                         MenuCase{"Button1", nullptr}, MenuCase{"Button2", nullptr}),
+                                         MenuCase{"Button1", "Ichiran"}, MenuCase{"Button2", "Review"}),
                          [](const testing::TestParamInfo<MenuCase>& row) { return std::string(row.param.button); });
 
 TEST(Menu, ChallengeModeIsOnAtEveryEntryOfTheMenu) {

@@ -798,3 +798,6 @@ def build(out):
         name = "NewConv/" + look.name + "_"
         if out.wanted(name):
             out.png(name, bust(look), palette=True)
+    # The face of every past student in the review.
+    if out.wanted("UI/PastStudent"):
+        out.png("UI/PastStudent", bust(PLAYER), palette=True)

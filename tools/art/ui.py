@@ -225,6 +225,19 @@ def click_icon(size=60, ss=4):
     return c.image()
 
 
+def lock_icon(size=96, ss=4):
+    """The padlock on a dictionary card whose extra description is not yet earned."""
+    c = Canvas(size, size, ss)
+    c.circle(size / 2, size / 2, size * 0.47, fill=(255, 255, 255, 235), outline=NAVY, width=4)
+    c.arc((size * 0.32, size * 0.18, size * 0.68, size * 0.58), 180, 360, NAVY, width=7)
+    c.line([(size * 0.32, size * 0.38), (size * 0.32, size * 0.46)], NAVY, width=7)
+    c.line([(size * 0.68, size * 0.38), (size * 0.68, size * 0.46)], NAVY, width=7)
+    c.rrect((size * 0.24, size * 0.44, size * 0.76, size * 0.80), 8, fill=PINK, outline=NAVY, width=4)
+    c.circle(size / 2, size * 0.58, size * 0.05, fill=NAVY)
+    c.line([(size / 2, size * 0.60), (size / 2, size * 0.70)], NAVY, width=5)
+    return c.image()
+
+
 def time_over(w=800, h=240, ss=3):
     c = Canvas(w, h, ss)
     c.rrect((10, 24, w - 10, h - 10), 40, fill=(30, 40, 80, 90))
@@ -270,6 +283,7 @@ def build(out):
         out.png("UI/InputField", input_field(600, 100))
         out.png("UI/TitleLogo", title_logo(1040, 320))
         out.png("UI/ClickIcon", click_icon())
+        out.png("UI/Lock", lock_icon())
         out.png("UI/TimeOver", time_over())
         out.png("UI/Shake", shake_overlay(), palette=True)
         out.png("UI/Loading", loading(), palette=True)
