@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace conversation_tests {
@@ -20,6 +21,8 @@ namespace conversation_tests {
 
 class ConversationWorld {
 public:
+    static constexpr const char* kEndMark = "\u3000▼";  // ends a completely typed line
+
     explicit ConversationWorld(std::uint64_t seed = 1, std::vector<std::filesystem::path> assets = {conversationFixtures()})
         : tw(seed, std::move(assets)) {
         seishun::registerGame(world());
@@ -61,6 +64,24 @@ public:
         return scene.get() == nullptr;
     }
 
+    // Plays the conversation of `name` to its end with touches, calling `seen` with each line as
+    // it stands complete (end mark removed). It stops when the conversation's object goes with
+    // the scene it loaded, or after 50 lines.
+    void playThrough(const std::string& name, const std::function<void(const std::string& line)>& seen) {
+        open(name);
+        eng::Object* created = world().find(name + "(Clone)");
+        if (created == nullptr) return;
+        const eng::Ref<eng::Object> own = created->ref();
+        for (int lines = 0; lines < 50 && own.get() != nullptr; ++lines) {
+            typeLine();
+            if (!currentLineDone()) break;
+            std::string line = text();
+            line.resize(line.size() - std::string_view(kEndMark).size());
+            seen(line);
+            tw.tap();
+        }
+    }
+
     // Runs frames until the current line is completely typed (at most `frames`).
     void typeLine(int frames = 600) {
         for (int i = 0; i < frames && !currentLineDone(); ++i) tw.step();
@@ -68,7 +89,7 @@ public:
 
     [[nodiscard]] bool currentLineDone() {
         const auto* object = world().find("SerihuText");
-        return object != nullptr && text().ends_with("\u3000▼");
+        return object != nullptr && text().ends_with(kEndMark);
     }
 
     [[nodiscard]] std::string text() {

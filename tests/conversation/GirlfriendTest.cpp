@@ -23,7 +23,6 @@ using seishun::KanojoRouter;
 using seishun::Mystatus;
 using seishun::NextBamen;
 
-constexpr std::string_view kEndMark = "\u3000▼";
 constexpr std::array<const char*, 5> kBlockGirls = {"Ueno", "Nasu", "Kamokawa", "Uozu", "Echizen"};
 
 std::string& stateOf(Mystatus& record, std::string_view character) {
@@ -36,21 +35,13 @@ struct Shown {
     std::map<std::string, std::string> states;
 };
 
-// Plays the conversation to its end with touches, until its object goes with the scene it loads.
 std::vector<Shown> play(ConversationWorld& game, const std::string& name) {
-    game.open(name);
     std::vector<Shown> shown;
-    eng::Object* created = game.world().find(name + "(Clone)");
-    if (created == nullptr) return shown;
-    const eng::Ref<eng::Object> own = created->ref();
-    while (shown.size() < 50 && own.get() != nullptr) {
-        game.typeLine();
-        if (!game.currentLineDone()) break;
-        Shown line{eng::text::removeAll(game.text(), kEndMark), {}};
+    game.playThrough(name, [&](const std::string& text) {
+        Shown line{text, {}};
         for (const char* girl : kBlockGirls) line.states[girl] = stateOf(game.record(), girl);
         shown.push_back(std::move(line));
-        game.tw.tap();
-    }
+    });
     return shown;
 }
 
@@ -306,35 +297,41 @@ TEST(GirlfriendConversation, SavesBeforeItLeavesTheSceneWithTheFlagItMoves) {
     EXPECT_EQ(stateOf(file, "Kiryu"), "Good") << "the template's flag, moved before the save";
 }
 
-// The game's own break-up: a student dating Nasu and Ueno on the sports day's holiday.
-TEST(TwoTimingStudent, IsFoundOutAndTheSaveRecordsWhoLeft) {
+// The game's own break-up, played from its start on `date` with `dating` girlfriends: the lines
+// shown, and the student as the save file holds it afterwards.
+struct BreakUp {
+    std::vector<Shown> shown;
+    Mystatus file;
+    float maxHp = 0;
+};
+
+BreakUp breakUp(int date, std::initializer_list<const char*> dating) {
     ConversationWorld game(1, {testing_support::gameAssets()});
-    Mystatus& status = game.record();
-    status.Date = 1094;
-    stateOf(status, "Nasu") = "Dating";
-    stateOf(status, "Ueno") = "Dating";
-    const auto shown = play(game, "Owakare");
-    ASSERT_GE(shown.size(), 8U);
-    EXPECT_EQ(stateAt(shown, shown[2].text, "Ueno"), "Divorced") << "Ueno's block shows first";
-    EXPECT_EQ(stateAt(shown, shown[2].text, "Nasu"), "Dating");
-    EXPECT_EQ(shown[5].states.at("Nasu"), "Divorced");
-    Mystatus file = saved(game);
-    EXPECT_EQ(file.ConvName, "StaticEvent1094nogirls");
-    for (const char* girl : {"Nasu", "Ueno"}) EXPECT_EQ(stateOf(file, girl), "Divorced") << girl;
-    EXPECT_FLOAT_EQ(file.HP, status.MAXHP - 10);
+    game.record().Date = date;
+    for (const char* girl : dating) stateOf(game.record(), girl) = "Dating";
+    BreakUp result;
+    result.shown = play(game, "Owakare");
+    result.file = saved(game);
+    result.maxHp = game.record().MAXHP;
+    return result;
+}
+
+TEST(TwoTimingStudent, IsFoundOutAndTheSaveRecordsWhoLeft) {
+    BreakUp b = breakUp(1094, {"Nasu", "Ueno"});
+    ASSERT_GE(b.shown.size(), 8U);
+    EXPECT_EQ(b.shown[2].states.at("Ueno"), "Divorced") << "Ueno's block shows first";
+    EXPECT_EQ(b.shown[2].states.at("Nasu"), "Dating");
+    EXPECT_EQ(b.shown[5].states.at("Nasu"), "Divorced");
+    EXPECT_EQ(b.file.ConvName, "StaticEvent1094nogirls");
+    for (const char* girl : {"Nasu", "Ueno"}) EXPECT_EQ(stateOf(b.file, girl), "Divorced") << girl;
+    EXPECT_FLOAT_EQ(b.file.HP, b.maxHp - 10);
 }
 
 TEST(TwoTimingStudent, TheGirlfriendWithoutABlockStays) {
-    ConversationWorld game(1, {testing_support::gameAssets()});
-    Mystatus& status = game.record();
-    status.Date = 1022;
-    stateOf(status, "Sakura") = "Dating";
-    stateOf(status, "Kamokawa") = "Dating";
-    play(game, "Owakare");
-    Mystatus file = saved(game);
-    EXPECT_EQ(file.ConvName, "StaticEvent1022Sakura");
-    EXPECT_EQ(stateOf(file, "Kamokawa"), "Divorced");
-    EXPECT_EQ(stateOf(file, "Sakura"), "Dating");
+    BreakUp b = breakUp(1022, {"Sakura", "Kamokawa"});
+    EXPECT_EQ(b.file.ConvName, "StaticEvent1022Sakura");
+    EXPECT_EQ(stateOf(b.file, "Kamokawa"), "Divorced");
+    EXPECT_EQ(stateOf(b.file, "Sakura"), "Dating");
 }
 
 } // namespace

@@ -12,8 +12,6 @@ namespace {
 using conversation_tests::ConversationWorld;
 using seishun::Mystatus;
 
-constexpr std::string_view kEndMark = "\u3000▼";
-
 void touch(ConversationWorld& game) {
     game.tw.backend->pointerDown();
     game.tw.step();
@@ -21,20 +19,10 @@ void touch(ConversationWorld& game) {
     game.tw.step();
 }
 
-// Plays the conversation to its end with touches and returns every line as it stood complete.
-// It stops when the conversation's object goes with the scene it loaded.
+// Every line of the conversation as it stood complete.
 std::vector<std::string> playLines(ConversationWorld& game, const std::string& name) {
-    game.open(name);
     std::vector<std::string> lines;
-    eng::Object* created = game.world().find(name + "(Clone)");
-    if (created == nullptr) return lines;
-    const eng::Ref<eng::Object> own = created->ref();
-    while (lines.size() < 50 && own.get() != nullptr) {
-        game.typeLine();
-        if (!game.currentLineDone()) break;
-        lines.push_back(eng::text::removeAll(game.text(), kEndMark));
-        touch(game);
-    }
+    game.playThrough(name, [&lines](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 
