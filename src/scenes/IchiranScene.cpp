@@ -25,8 +25,8 @@ constexpr eng::Vec2 kPanelSize{720, 400};
 
 // Left column: the face, the birthday and the close control. Right column: the lines.
 constexpr float kLeftX = -232;
-constexpr float kRightX = 112;
-constexpr float kRightWidth = 440;
+constexpr float kRightX = 100;
+constexpr float kRightWidth = 420;
 constexpr eng::Vec3 kClosePosition{kLeftX, -148, 0};
 
 constexpr const char* kLockedText = "この人との物語を最後まで見届けると、新しい一面がここに載ります。";
@@ -41,12 +41,12 @@ void buildIdentityCard(eng::World& world, eng::Object& canvas) {
     makeText(world, face, "Huri", "", {kRightWidth, 24}, {kRightX, 166, 0}, 17, kFaint);
     makeText(world, face, "MainName", "", {kRightWidth, 40}, {kRightX, 136, 0}, 30, kInk);
     setup::makePicture(world, face, "NameRule", "", {kRightWidth, 3}, {kRightX, 110, 0}).require<eng::Image>().fill = kAccent;
-    makeText(world, face, "HissatuName", "", {kRightWidth, 150}, {kRightX, 25, 0}, 19, kInk);
+    makeText(world, face, "HissatuName", "", {kRightWidth, 150}, {kRightX, 30, 0}, 19, kInk);
 
-    makeText(world, face, "TokutyouLabel", "新しい一面", {kRightWidth, 26}, {kRightX, -68, 0}, 18, kAccent);
-    makeText(world, face, "Tokutyou2", "", {kRightWidth, 100}, {kRightX, -136, 0}, 18, kInk);
+    makeText(world, face, "TokutyouLabel", "新しい一面", {kRightWidth, 26}, {kRightX, -56, 0}, 18, kAccent);
+    makeText(world, face, "Tokutyou2", "", {kRightWidth, 90}, {kRightX, -115, 0}, 17, kInk);
     eng::Object& locked = world.create("Locked", &face);
-    locked.localPosition = {kRightX, -130, 0};
+    locked.localPosition = {kRightX, -106, 0};
     locked.size = {kRightWidth, 90};
     setup::makePicture(world, locked, "LockIcon", "UI/Lock", {40, 40}, {-kRightWidth / 2 + 22, 8, 0})
         .require<eng::Image>()

@@ -3,6 +3,7 @@
 #include "collection/CollectionWorld.h"
 
 #include "collection/Human.h"
+#include "platform/Text.h"
 #include "state/CharacterSlots.h"
 
 #include <fstream>
@@ -132,6 +133,10 @@ TEST(CharacterAssets, TwentyTwoCharactersOfTheRecordWithFacesAndEveryText) {
         for (const std::string* text : {&human->NAME, &human->setumei, &human->setumeiplus, &human->Birth, &human->Hurigana}) {
             EXPECT_FALSE(text->empty()) << human->alphabet;
         }
+        // What the identity card holds: six lines of 22 characters for the description, four
+        // of 24 for the extra one, less a margin for lines that break early.
+        EXPECT_LE(eng::text::characterCount(human->setumei), 120u) << human->alphabet;
+        EXPECT_LE(eng::text::characterCount(human->setumeiplus), 90u) << human->alphabet;
     }
     EXPECT_EQ(seishun::characterName(game.world(), "Kamo"), kamo().NAME);
     EXPECT_EQ(seishun::characterName(game.world(), "Nobody"), std::nullopt);
