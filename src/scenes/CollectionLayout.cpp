@@ -8,6 +8,8 @@
 #include "platform/widgets/Key.h"
 #include "scenes/SetupWidgets.h"
 
+#include <string>
+
 namespace seishun::collection {
 
 namespace {
@@ -30,6 +32,18 @@ constexpr eng::Vec3 kBackPosition{-300, kBarY, 0};
 constexpr eng::Color kPlate{255, 255, 255, 200};
 constexpr eng::Color kShade{30, 24, 40, 150};
 constexpr eng::Color kSheet{255, 252, 246, 250};
+
+struct Subject {
+    const char* line;
+    const char* caption;
+};
+constexpr std::array<Subject, 5> kSubjects = {{{"JapaneseNum", "国語"},
+                                               {"MathNum", "数学"},
+                                               {"EnglishNum", "英語"},
+                                               {"ScienceNum", "理科"},
+                                               {"SocialNum", "社会"}}};
+constexpr float kScorePlateHeight = 66;
+constexpr eng::Color kScorePlate{250, 236, 242, 255};
 
 eng::Object& control(eng::World& world, eng::Object& parent, const char* name, const char* caption, eng::Vec2 size,
                      eng::Vec3 position, float points) {
@@ -75,6 +89,20 @@ AlbumFrame makeAlbumFrame(eng::World& world, const char* title, eng::Vec2 cardSi
     eng::Object& left = control(world, canvas, "LeftButton", "◀ 前へ", kArrowSize, {-kArrowX, kBarY, 0}, 20);
     eng::Object& back = control(world, canvas, "ChangeScene", "もどる", kBackSize, kBackPosition, 22);
     return {all, box, pageNum, pageCount, {&right, &left, &back}};
+}
+
+void makeScoreRow(eng::World& world, eng::Object& face, eng::Vec2 centre, float plateWidth, float gap) {
+    const float width = kSubjects.size() * plateWidth + (kSubjects.size() - 1) * gap;
+    for (std::size_t i = 0; i < kSubjects.size(); ++i) {
+        const float x = centre.x - width / 2 + plateWidth / 2 + static_cast<float>(i) * (plateWidth + gap);
+        const std::string line = kSubjects[i].line;
+        setup::makePicture(world, face, line + "Plate", "", {plateWidth, kScorePlateHeight}, {x, centre.y, 0})
+            .require<eng::Image>()
+            .fill = kScorePlate;
+        makeText(world, face, (line + "Label").c_str(), kSubjects[i].caption, {plateWidth, 22}, {x, centre.y + 18, 0}, 16, kFaint,
+                 true);
+        makeText(world, face, kSubjects[i].line, "", {plateWidth, 34}, {x, centre.y - 10, 0}, 26, kInk, true);
+    }
 }
 
 CardPanel makeCardPanel(eng::World& world, eng::Object& parent, const char* name, eng::Vec2 size, eng::Vec3 closePosition) {

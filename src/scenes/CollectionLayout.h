@@ -79,4 +79,9 @@ inline constexpr eng::Color kFaint{130, 120, 140, 255};
 eng::Label& makeText(eng::World& world, eng::Object& parent, const char* name, std::string text, eng::Vec2 size,
                      eng::Vec3 position, float points, eng::Color colour = kInk, bool centred = false);
 
+// The five subject scores in a row of plates, each with its caption over the line that the
+// card fills ("JapaneseNum", "MathNum", "EnglishNum", "ScienceNum", "SocialNum"); the row is
+// centred on `centre`.
+void makeScoreRow(eng::World& world, eng::Object& face, eng::Vec2 centre, float plateWidth, float gap);
+
 } // namespace seishun::collection

@@ -10,8 +10,6 @@
 #include "scenes/CollectionTemplates.h"
 #include "scenes/SetupWidgets.h"
 
-#include <array>
-
 // The review of past students: their cards four to a row, two rows to a page; a tapped card
 // opens the student's record card with the scores, the career and the friends' pictures.
 namespace seishun {
@@ -30,18 +28,6 @@ constexpr float kRightX = 95;
 constexpr float kRightWidth = 470;
 constexpr eng::Vec3 kClosePosition{0, -163, 0};
 
-struct Subject {
-    const char* line;
-    const char* caption;
-};
-constexpr std::array<Subject, 5> kSubjects = {{{"JapaneseNum", "国語"},
-                                               {"MathNum", "数学"},
-                                               {"EnglishNum", "英語"},
-                                               {"ScienceNum", "理科"},
-                                               {"SocialNum", "社会"}}};
-constexpr float kScoreWidth = 90;
-constexpr float kScoreY = 52;
-
 // Up to 30 friends: two rows of fifteen small portraits across the card, under their keys.
 constexpr int kFriendColumns = 15;
 constexpr eng::Vec2 kFriendCell{40, 40};
@@ -56,15 +42,7 @@ void buildRecordCard(eng::World& world, eng::Object& canvas, eng::Object& player
     makeText(world, face, "Name", "", {kRightWidth, 40}, {kRightX, 155, 0}, 28, kInk);
     makeText(world, face, "ShinroLabel", "進路", {70, 30}, {kRightX - kRightWidth / 2 + 35, 112, 0}, 18, kFaint);
     makeText(world, face, "Shinro", "", {kRightWidth - 70, 34}, {kRightX + 35, 112, 0}, 24, kAccent);
-    for (std::size_t i = 0; i < kSubjects.size(); ++i) {
-        const float x = kRightX - kRightWidth / 2 + kScoreWidth / 2 + static_cast<float>(i) * (kScoreWidth + 5);
-        setup::makePicture(world, face, std::string(kSubjects[i].line) + "Plate", "", {kScoreWidth, 66}, {x, kScoreY, 0})
-            .require<eng::Image>()
-            .fill = {250, 236, 242, 255};
-        makeText(world, face, (std::string(kSubjects[i].line) + "Label").c_str(), kSubjects[i].caption, {kScoreWidth, 22},
-                 {x, kScoreY + 18, 0}, 16, kFaint, true);
-        makeText(world, face, kSubjects[i].line, "", {kScoreWidth, 34}, {x, kScoreY - 10, 0}, 26, kInk, true);
-    }
+    collection::makeScoreRow(world, face, {kRightX, 52}, 90, 5);
 
     const float friendsWidth = kFriendColumns * kFriendCell.x + (kFriendColumns - 1) * kFriendSpacing.x;
     makeText(world, face, "FriendsLabel", "最後まで仲良しだった人", {friendsWidth, 26}, {0, 2, 0}, 18, kAccent);
