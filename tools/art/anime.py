@@ -35,9 +35,9 @@ def sparkle(c, x, y, r, col=(255, 226, 110)):
            width=2)
 
 
-def sfx(c, x, y, s, size, col, rot=0):
+def sfx(c, x, y, s, size, col, rot=0, rim=(255, 255, 255)):
     """A manga sound effect: outlined letters."""
-    c.text((x, y), s, size, col, anchor="mm", stroke=5, stroke_fill=(255, 255, 255))
+    c.text((x, y), s, size, col, anchor="mm", stroke=5, stroke_fill=rim)
 
 
 # -- studying -----------------------------------------------------------------------------
@@ -135,7 +135,10 @@ def club(k):
         c.line(pts, (255, 255, 255), 10)
         c.circle(pts[-1][0], pts[-1][1], 22, fill=(255, 255, 255), outline=OUTLINE, width=3)
         sparkle(c, pts[-1][0] + 60, pts[-1][1] - 30, 40)
-        sfx(c, 500, 220, "ナイスバッティング！", 70, (90, 150, 230))
+        # Left of the student, clear of his face and of the ball's flight; dark-rimmed warm letters
+        # stand out from the pale sky and the clouds.
+        sfx(c, 290, 300, "ナイス", 84, (255, 170, 40), rim=NAVY)
+        sfx(c, 320, 400, "バッティング！", 66, (255, 170, 40), rim=NAVY)
     return c
 
 

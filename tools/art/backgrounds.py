@@ -55,7 +55,10 @@ def classroom(evening=False):
     for i in range(2):
         x0 = 1150 + i * 220
         window(c, (x0, 130, x0 + 190, 470), stops, rnd=r if i == 0 else None)
-    chalkboard(c, (140, 150, 1020, 470), text=["今日の予定", "  ・現代文 小テスト", "  ・数学 二次関数"], size=40)
+    # The writing keeps to the middle of the picture: the figures stand at its sides, the week's
+    # status panel and menus on its right, the name field below the board.
+    chalkboard(c, (140, 150, 1020, 470), text=["今日の予定", " ・現代文 小テスト", " ・数学 二次関数"], size=34,
+               text_at=(470, 196))
     clock(c, 580, 96, 30)
     c.rect((0, 520, W, 560), fill=shade(wall, 0.85))
     boards(c, 560, H, (206, 160, 112), vx=700)
@@ -507,8 +510,10 @@ def examhall():
     c.rect((0, 0, W, H), fill=wall)
     c.rect((0, 0, W, 50), fill=(200, 198, 190))
     chalkboard(c, (360, 110, 1240, 380))
-    c.text((800, 200), "試験中", 96, (244, 244, 236), anchor="mm")
-    c.text((800, 310), "私語厳禁・携帯電話は電源を切ること", 34, (250, 236, 170), anchor="mm")
+    # Between the teacher on the left and the status panel and menu on the right.
+    c.text((590, 190), "試験中", 80, (244, 244, 236), anchor="mm")
+    c.text((590, 282), "私語厳禁", 26, (250, 236, 170), anchor="mm")
+    c.text((590, 320), "携帯電話は電源を切ること", 26, (250, 236, 170), anchor="mm")
     clock(c, 180, 170, 60)
     for x in (1330, 1480):
         window(c, (x, 100, x + 120, 400), [(0, (170, 190, 210)), (1, (220, 228, 236))])

@@ -591,6 +591,17 @@ class Figure:
         self.part([("poly", [(352, 398), (372, 398), (376, 430), (362, 422), (348, 430)])], col, width=2.4)
 
     # -- accessories ----------------------------------------------------------
+    # Figures carry no lettering: one that stands on the right is drawn mirrored, and letters
+    # would read backwards there. Marks are shapes that look the same either way round.
+    def emblem(self, x, y, r):
+        """A white five-pointed star, point up, centred at figure point (x, y)."""
+        pts = []
+        for i in range(10):
+            an = math.radians(-90 + i * 36)
+            rr = r if i % 2 == 0 else r * 0.42
+            pts.append((x + rr * math.cos(an), y + rr * math.sin(an)))
+        self.c.poly(self.tp(pts), fill=(255, 255, 255))
+
     def accessories(self):
         k = self.k
         a = k.acc
@@ -613,8 +624,7 @@ class Figure:
                       shades=[([("poly", [(180, 130), (360, 130), (360, 180), (180, 180)])], shade(cap, 0.8))])
             self.part([("poly", [(300, 120), (392, 124), (404, 138), (300, 142)])], shade(cap, 0.85), width=3)
             self.part([("poly", [(186, 118), (354, 118), (356, 134), (184, 134)])], (255, 255, 255), width=2.4)
-            self.c.text(self.T(272, 92), "S", 34 * self.sx, (255, 255, 255), anchor="mm", stroke=1,
-                        stroke_fill=(255, 255, 255))
+            self.emblem(272, 90, 15)
         if "headband" in a:
             self.part([("poly", [(188, 104), (352, 96), (354, 114), (188, 122)])], (230, 60, 60), width=2.6)
             self.part([("poly", [(188, 110), (160, 96), (164, 130)])], (230, 60, 60), width=2.4)
@@ -655,7 +665,8 @@ class Figure:
             self.c.circle(*self.T(190, 198), 5, fill=(240, 210, 100), outline=OUTLINE, width=1.6)
         if "armband" in a:
             self.part([("line", [(192, 330), (188, 356)], 44)], (214, 52, 60), width=2.4, body=True)
-            self.c.text(self.B(190, 343), "生徒会", 11 * self.sx, (255, 255, 255), anchor="mm")
+            bx, by = self.B(190, 343)
+            self.c.circle(bx, by, 7 * self.sx, fill=(250, 214, 90), outline=(255, 255, 255), width=1.6)
         if "hood" in a:
             self.part([("poly", [(218, 256), (326, 256), (316, 290), (228, 290)])], k.shirt, width=2.6, body=True)
             self.stroke([(256, 286), (254, 330)], (250, 250, 250), 2.4, body=True)

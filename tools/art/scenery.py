@@ -217,7 +217,9 @@ def wire(c, x0, y0, x1, y1, sag, col=(60, 60, 70), width=2):
     return pts
 
 
-def chalkboard(c, box, text=None, size=44):
+def chalkboard(c, box, text=None, size=44, text_at=None):
+    """A board in its frame; `text` lines are written from `text_at` (the top left of the first
+    line), by default near the board's top left corner."""
     x0, y0, x1, y1 = box
     c.rect((x0 - 14, y0 - 14, x1 + 14, y1 + 14), fill=WOOD, outline=edge(WOOD), width=2)
     c.rect(box, fill=BOARD, outline=shade(BOARD, 0.7), width=3)
@@ -228,8 +230,9 @@ def chalkboard(c, box, text=None, size=44):
     for i, col in enumerate(((255, 255, 255), (255, 230, 120), (250, 160, 170))):
         c.rrect((x0 + 40 + i * 40, y1 + 2, x0 + 70 + i * 40, y1 + 10), 3, fill=col)
     if text:
+        tx, ty = text_at or (x0 + 50, y0 + 40)
         for i, line in enumerate(text):
-            c.text((x0 + 50, y0 + 40 + i * (size + 18)), line, size, (240, 244, 236))
+            c.text((tx, ty + i * (size + 18)), line, size, (240, 244, 236))
 
 
 def clock(c, x, y, r):

@@ -269,8 +269,9 @@ def pic_gauges(c):
     back = ui.gauge_back(400, 40)
     hp = ui.gauge_fill(400, 40, (250, 110, 110), (200, 60, 80))
     mp = ui.gauge_fill(400, 40, (110, 160, 250), (80, 90, 210))
-    for k, (label, fill, frac, width) in enumerate((("HP", hp, 0.7, 440), ("MP", mp, 0.5, 440),
-                                                   ("HP", hp, 0.7, 600))):
+    # The longer gauge still ends well inside the picture panel (its border runs at x 770).
+    for k, (label, fill, frac, width) in enumerate((("HP", hp, 0.7, 380), ("MP", mp, 0.5, 380),
+                                                   ("HP", hp, 0.7, 520))):
         y = 280 + k * 150
         c.text((110, y + 20), label, 36, (200, 60, 80) if label == "HP" else (70, 90, 200), anchor="lm")
         paste_img(c, back, 180, y, width, 44)

@@ -280,7 +280,7 @@ def build(out):
         out.png("UI/GaugeMP", gauge_fill(400, 40, (110, 160, 250), (80, 90, 210)))
         out.png("UI/Toggle", toggle(80, False))
         out.png("UI/ToggleOn", toggle(80, True))
-        out.png("UI/InputField", input_field(600, 100))
+        out.png("UI/InputField", input_field(880, 112))  # the name field's shape, 440 x 56
         out.png("UI/TitleLogo", title_logo(1040, 320))
         out.png("UI/ClickIcon", click_icon())
         out.png("UI/Lock", lock_icon())
