@@ -17,6 +17,13 @@ namespace eng {
 
 namespace {
 
+// A text field's line, in parts of the field's height: its text size, the smallest it shrinks
+// to so that a long name stays on one line, and the margins around it.
+constexpr float kFieldTextSize = 0.5f;
+constexpr float kFieldSmallestText = 0.6f;  // of the text size
+constexpr float kFieldLeftMargin = 0.3f;
+constexpr float kFieldRightMargin = 0.95f;
+
 struct CanvasMapping {
     Rect pixels;  // where the reference view lies on screen (top-left origin)
     float scale;  // pixels per reference unit
@@ -59,11 +66,16 @@ void drawInterface(Renderer& renderer, const Object& object, const CanvasMapping
         const bool empty = field->text().empty() && field->composition.empty();
         // A caret blinks in the focused field, so the player sees where typing goes.
         const bool caretOn = object.world().focusedInput() == &object && std::fmod(object.world().time(), 1.0) < 0.5;
-        const std::string typed = field->text() + field->composition + (caretOn ? "|" : "");
-        const std::string shown = empty && !caretOn ? field->placeholder : typed;
-        const Color colour = empty && !caretOn ? Color{140, 140, 150, 255} : Color{30, 30, 40, 255};
-        PixelRect inner{rect.x + 12 * map.scale, rect.y, rect.width - 24 * map.scale, rect.height};
-        renderer.drawText(shown, inner, rect.height * 0.5f, colour, TextAlign::Left, true, false);
+        // The field's picture keeps a pencil at its right end; the text stays clear of it.
+        const PixelRect inner{rect.x + rect.height * kFieldLeftMargin, rect.y,
+                              rect.width - rect.height * (kFieldLeftMargin + kFieldRightMargin), rect.height};
+        const float size = rect.height * kFieldTextSize;
+        if (empty && !caretOn) {
+            renderer.drawFieldLine({.typed = field->placeholder, .composing = {}, .caret = false}, inner, size, size * kFieldSmallestText, {140, 140, 150, 255});
+        } else {
+            renderer.drawFieldLine({.typed = field->text(), .composing = field->composition, .caret = caretOn}, inner, size,
+                                   size * kFieldSmallestText, {30, 30, 40, 255});
+        }
     }
     if (const auto* label = object.get<Label>(); label != nullptr && !label->text.empty()) {
         renderer.drawText(label->text, rect, label->fontSize * map.scale, label->color, label->align, label->verticalCenter,

@@ -23,6 +23,7 @@ public:
     void fillRect(const eng::PixelRect&, eng::Color) override {}
     void drawPicture(const std::string&, const eng::PixelRect&, bool, eng::Color) override {}
     void drawText(std::string_view, const eng::PixelRect&, float, eng::Color, eng::TextAlign, bool, bool) override {}
+    void drawFieldLine(const eng::FieldLine&, const eng::PixelRect&, float, float, eng::Color) override {}
 
 private:
     std::vector<std::string>& lines_;

@@ -210,4 +210,38 @@ TEST_F(SoftwareRendering, TextSizesThatComeFromTinyWindowsDrawNothingAndDoNotFai
     EXPECT_GT(litPixels(), 100);
 }
 
+TEST_F(SoftwareRendering, AFieldLineTooLongForItsBoxShowsItsEndInsideTheBox) {
+    eng::AssetStore assets({testing_support::gameAssets()}, log);
+    eng::sdl::FontSet fonts(log, "");
+    eng::sdl::SdlRenderer renderer(sdl, assets, log, fonts);
+    const eng::PixelRect box{40, 30, 120, 40};
+    auto litOutsideAndRightmost = [&](int& rightmost) {
+        long outside = 0;
+        rightmost = -1;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                if ((row[x] & 0xFFFFFF) == 0) continue;
+                const bool inside = x >= 40 && x < 160 && y >= 30 && y < 70;
+                outside += inside ? 0 : 1;
+                if (inside) rightmost = std::max(rightmost, x);
+            }
+        }
+        return outside;
+    };
+    renderer.clear({0, 0, 0, 255});
+    // Typed text and a composition far too long even at the smallest size, and the caret.
+    renderer.drawFieldLine({.typed = "あいうえおかきくけこ", .composing = "さしすせそ", .caret = true}, box, 24, 16, {255, 255, 255, 255});
+    int rightmost = 0;
+    EXPECT_EQ(litOutsideAndRightmost(rightmost), 0);
+    EXPECT_GE(rightmost, 150) << "the end of the line, with the caret, is in view";
+
+    // A short line starts at the box's left edge at its own size.
+    renderer.clear({0, 0, 0, 255});
+    renderer.drawFieldLine({.typed = "あ", .composing = {}, .caret = false}, box, 24, 16, {255, 255, 255, 255});
+    EXPECT_EQ(litOutsideAndRightmost(rightmost), 0);
+    EXPECT_GT(litPixels(), 40);
+    EXPECT_LT(rightmost, 40 + 26);
+}
+
 } // namespace

@@ -200,4 +200,9 @@ void SdlRenderer::drawText(std::string_view utf8, const PixelRect& box, float pi
     text_.draw(utf8, box, pixelSize, colour, align, verticalCenter, outline);
 }
 
+void SdlRenderer::drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize,
+                                Color colour) {
+    text_.drawFieldLine(line, box, pixelSize, smallestPixelSize, colour);
+}
+
 } // namespace eng::sdl

@@ -41,6 +41,8 @@ public:
     void drawPicture(const std::string& picture, const PixelRect& rect, bool flipX, Color tint) override;
     void drawText(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
                   bool verticalCenter, bool outline) override;
+    void drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize,
+                       Color colour) override;
 
     [[nodiscard]] std::size_t loadedPictures() const { return pictures_.size(); }
 

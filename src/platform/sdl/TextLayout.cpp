@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng::sdl {
@@ -149,6 +150,28 @@ std::string TextLayout::textOf(const Line& line) {
     std::string text;
     for (const Run& run : line.runs) text += run.text;
     return text;
+}
+
+TextLayout::LineFit TextLayout::fitLine(std::string_view utf8, int pixelSize, int smallestPixelSize, int width, FontSet& fonts) {
+    std::string flat(utf8);
+    for (char& c : flat) {
+        if (c == '\n') c = ' ';
+    }
+    smallestPixelSize = std::max(1, std::min(smallestPixelSize, pixelSize));
+    auto widthAt = [&](int size) {
+        const TextLayout layout = make(flat, size, 0, fonts);
+        return layout.lines.empty() ? 0 : layout.lines.front().width;
+    };
+    int size = std::max(pixelSize, smallestPixelSize);
+    int measured = widthAt(size);
+    if (measured > width && measured > 0) {
+        // Widths grow about in step with the size: start from the proportional guess, then
+        // step down where hinting rounds a size up.
+        size = std::clamp(static_cast<int>(static_cast<long long>(size) * std::max(width, 0) / measured), smallestPixelSize, size);
+        measured = widthAt(size);
+        while (measured > width && size > smallestPixelSize) measured = widthAt(--size);
+    }
+    return {size, measured};
 }
 
 } // namespace eng::sdl

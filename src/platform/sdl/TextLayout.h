@@ -33,6 +33,15 @@ struct TextLayout {
 
     // The line's text, without the runs (tests and logs).
     [[nodiscard]] static std::string textOf(const Line& line);
+
+    // Text kept on one line within `width`: the largest size from `pixelSize` down to
+    // `smallestPixelSize` at which it fits (the smallest when none does), and its width there.
+    // Line breaks count as spaces.
+    struct LineFit {
+        int pixelSize = 0;
+        int width = 0;
+    };
+    [[nodiscard]] static LineFit fitLine(std::string_view utf8, int pixelSize, int smallestPixelSize, int width, FontSet& fonts);
 };
 
 // Code points of UTF-8 text; an invalid byte reads as U+FFFD.

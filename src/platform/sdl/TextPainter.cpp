@@ -99,44 +99,112 @@ void TextPainter::draw(std::string_view utf8, const PixelRect& box, float pixelS
     const float blockHeight = static_cast<float>(layout.lineHeight) * static_cast<float>(layout.lines.size());
     float top = verticalCenter ? box.y + (box.height - blockHeight) / 2 : box.y;
     for (const TextLayout::Line& line : layout.lines) {
-        // Runs of different fonts share a baseline; the spare 0.3 em goes half above, half below.
-        int ascent = 0;
-        int height = 0;
-        for (const auto& run : line.runs) {
-            if (TTF_Font* f = fonts_.font(run.face, size)) {
-                ascent = std::max(ascent, TTF_FontAscent(f));
-                height = std::max(height, TTF_FontHeight(f));
-            }
-        }
-        const float leading = static_cast<float>(layout.lineHeight - height) / 2;
         float x = box.x;
         if (align == TextAlign::Center) x += (box.width - static_cast<float>(line.width)) / 2;
         if (align == TextAlign::Right) x += box.width - static_cast<float>(line.width);
-        for (const auto& run : line.runs) {
-            TTF_Font* f = fonts_.font(run.face, size);
-            const float y = top + leading + static_cast<float>(ascent - (f != nullptr ? TTF_FontAscent(f) : ascent));
-            // Whole pixels keep the glyphs sharp.
-            const float px = std::round(x);
-            const float py = std::round(y);
-            if (rim > 0) {
-                const Piece& rimPiece = pieceFor(run, size, rim, kOutlineColour);
-                if (rimPiece.texture != nullptr) {
-                    SDL_SetTextureAlphaMod(rimPiece.texture, colour.a);
-                    const SDL_FRect to{px - static_cast<float>(rim), py - static_cast<float>(rim), static_cast<float>(rimPiece.width),
-                                       static_cast<float>(rimPiece.height)};
-                    SDL_RenderCopyF(renderer_, rimPiece.texture, nullptr, &to);
-                }
-            }
-            const Piece& piece = pieceFor(run, size, 0, colour);
-            if (piece.texture != nullptr) {
-                SDL_SetTextureAlphaMod(piece.texture, colour.a);
-                const SDL_FRect to{px, py, static_cast<float>(piece.width), static_cast<float>(piece.height)};
-                SDL_RenderCopyF(renderer_, piece.texture, nullptr, &to);
-            }
-            x += static_cast<float>(run.width);
-        }
+        paintLine(line, x, top, size, layout.lineHeight, colour, rim);
         top += static_cast<float>(layout.lineHeight);
     }
+}
+
+int TextPainter::paintLine(const TextLayout::Line& line, float x, float top, int size, int lineHeight, Color colour, int rim) {
+    // Runs of different fonts share a baseline; the spare 0.3 em goes half above, half below.
+    int ascent = 0;
+    int height = 0;
+    for (const auto& run : line.runs) {
+        if (TTF_Font* f = fonts_.font(run.face, size)) {
+            ascent = std::max(ascent, TTF_FontAscent(f));
+            height = std::max(height, TTF_FontHeight(f));
+        }
+    }
+    const float leading = static_cast<float>(lineHeight - height) / 2;
+    for (const auto& run : line.runs) {
+        TTF_Font* f = fonts_.font(run.face, size);
+        const float y = top + leading + static_cast<float>(ascent - (f != nullptr ? TTF_FontAscent(f) : ascent));
+        // Whole pixels keep the glyphs sharp.
+        const float px = std::round(x);
+        const float py = std::round(y);
+        if (rim > 0) {
+            const Piece& rimPiece = pieceFor(run, size, rim, kOutlineColour);
+            if (rimPiece.texture != nullptr) {
+                SDL_SetTextureAlphaMod(rimPiece.texture, colour.a);
+                const SDL_FRect to{px - static_cast<float>(rim), py - static_cast<float>(rim), static_cast<float>(rimPiece.width),
+                                   static_cast<float>(rimPiece.height)};
+                SDL_RenderCopyF(renderer_, rimPiece.texture, nullptr, &to);
+            }
+        }
+        const Piece& piece = pieceFor(run, size, 0, colour);
+        if (piece.texture != nullptr) {
+            SDL_SetTextureAlphaMod(piece.texture, colour.a);
+            const SDL_FRect to{px, py, static_cast<float>(piece.width), static_cast<float>(piece.height)};
+            SDL_RenderCopyF(renderer_, piece.texture, nullptr, &to);
+        }
+        x += static_cast<float>(run.width);
+    }
+    return static_cast<int>(std::lround(top + leading)) + ascent;
+}
+
+namespace {
+// A field holds one line: line breaks count as spaces.
+std::string flattened(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return out;
+}
+} // namespace
+
+TextPainter::FieldLayout TextPainter::layoutFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize,
+                                                      float smallestPixelSize) const {
+    const int wanted = std::min(static_cast<int>(std::lround(pixelSize)), kLargestPixelSize);
+    if (wanted < 1 || box.width < 1) return {};
+    const int smallest = std::clamp(static_cast<int>(std::lround(smallestPixelSize)), 1, wanted);
+    const int caretWidth = line.caret ? std::max(1, wanted / 14) : 0;
+    const int room = static_cast<int>(std::floor(box.width)) - (line.caret ? caretWidth + 1 : 0);
+    const std::string whole = flattened(std::string(line.typed) + std::string(line.composing));
+    const TextLayout::LineFit fit = TextLayout::fitLine(whole, wanted, smallest, room, fonts_);
+    // A line too wide even at the smallest size slides left, so that its end stays in view.
+    return {fit.pixelSize, fit.width, std::max(0, fit.width - room), caretWidth};
+}
+
+void TextPainter::drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize,
+                                Color colour) {
+    if (!fonts_.available() || colour.a == 0 || box.height < 1) return;
+    const FieldLayout fit = layoutFieldLine(line, box, pixelSize, smallestPixelSize);
+    if (fit.pixelSize < 1) return;
+    const std::string typed = flattened(line.typed);
+    const std::string whole = flattened(std::string(line.typed) + std::string(line.composing));
+    const TextLayout& layout = layoutFor(whole, fit.pixelSize, 0);
+    const float x = box.x - static_cast<float>(fit.shift);
+    const float top = box.y + (box.height - static_cast<float>(layout.lineHeight)) / 2;
+
+    SDL_Rect before{};
+    const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (wasClipped) SDL_RenderGetClipRect(renderer_, &before);
+    const SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)), static_cast<int>(std::ceil(box.width)),
+                        static_cast<int>(std::ceil(box.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    int baseline = static_cast<int>(top) + layout.lineHeight * 4 / 5;
+    if (!layout.lines.empty()) baseline = paintLine(layout.lines.front(), x, top, fit.pixelSize, layout.lineHeight, colour, 0);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!line.composing.empty()) {
+        // The composition is underlined, as input methods mark the text not yet committed.
+        const TextLayout& committed = layoutFor(typed, fit.pixelSize, 0);
+        const int typedWidth = committed.lines.empty() ? 0 : committed.lines.front().width;
+        const float thickness = static_cast<float>(std::max(1, fit.pixelSize / 16));
+        const SDL_FRect underline{x + static_cast<float>(typedWidth), static_cast<float>(baseline) + thickness,
+                                  static_cast<float>(fit.width - typedWidth), thickness};
+        SDL_RenderFillRectF(renderer_, &underline);
+    }
+    if (line.caret) {
+        const float height = static_cast<float>(layout.lineHeight) * 0.8f;
+        const SDL_FRect caret{std::round(x + static_cast<float>(fit.width) + 1), top + (static_cast<float>(layout.lineHeight) - height) / 2,
+                              static_cast<float>(fit.caretWidth), height};
+        SDL_RenderFillRectF(renderer_, &caret);
+    }
+
+    SDL_RenderSetClipRect(renderer_, wasClipped ? &before : nullptr);
 }
 
 } // namespace eng::sdl

@@ -30,6 +30,19 @@ public:
 
     void draw(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
               bool verticalCenter, bool outline);
+    // One line of a text field, fitted to the box as Renderer::drawFieldLine promises, clipped
+    // to the box; the caret is a bar after the text.
+    void drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize, Color colour);
+    // How drawFieldLine lays a line out: its size, its width, and how far it slides left to keep
+    // its end in view (0 when it fits).
+    struct FieldLayout {
+        int pixelSize = 0;
+        int width = 0;
+        int shift = 0;
+        int caretWidth = 0;
+    };
+    [[nodiscard]] FieldLayout layoutFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize,
+                                              float smallestPixelSize) const;
     // Marks the start of a frame; may drop old entries.
     void beginFrame();
 
@@ -48,6 +61,8 @@ private:
     };
     const TextLayout& layoutFor(std::string_view utf8, int pixelSize, int wrapWidth);
     const Piece& pieceFor(const TextLayout::Run& run, int pixelSize, int outline, Color colour);
+    // Draws a laid-out line from its left end and its top; returns its baseline.
+    int paintLine(const TextLayout::Line& line, float x, float top, int pixelSize, int lineHeight, Color colour, int rim);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
