@@ -135,6 +135,9 @@ void World::render(Renderer& renderer) {
             const float h = o.size.y * std::abs(s.y) * ppu;
             const float cx = view.x + view.width / 2 + (p.x - eye.x) * ppu;
             const float cy = view.y + view.height / 2 - (p.y - eye.y) * ppu;
+            // A sprite wholly off the screen is not handed to the renderer (a maze has a
+            // thousand tiles, of which a hundred or two are in view).
+            if (cx + w / 2 < 0 || cx - w / 2 > W || cy + h / 2 < 0 || cy - h / 2 > H) continue;
             renderer.drawPicture(sprite->picture, {cx - w / 2, cy - h / 2, w, h}, s.x < 0, sprite->tint);
         }
     }
