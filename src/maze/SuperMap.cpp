@@ -25,7 +25,8 @@ namespace seishun {
 
 namespace {
 
-// A gauge is 200 long at a maximum of 100 and grows to the right: its left end stays put.
+// A gauge is 200 long at a maximum of 100 and grows to the right: its left end stays put at
+// (200 - 200) * 0.5 - 250 - 100 = kGaugeLeftEdge.
 constexpr float kGaugeWidthPerHundred = 200;
 constexpr float kHpGaugeY = 100;
 constexpr float kMpGaugeY = 70;
@@ -42,7 +43,7 @@ float sizeGauge(eng::Slider& gauge, float maximum, float value, float y) {
     gauge.setMaxValue(maximum);
     gauge.setValue(value);
     eng::Object& bar = gauge.object();
-    const float width = maximum / 100.0f * kGaugeWidthPerHundred;
+    const float width = SuperMap::gaugeWidth(maximum);
     bar.size.x = width;
     bar.localPosition = {(width - kGaugeWidthPerHundred) * 0.5f - 250.0f, y, 0};
     return width;
@@ -278,6 +279,8 @@ eng::Routine SuperMap::SetEnemy(std::string ENE, int ENEPOS, int ENENUM) {
 }
 
 eng::Vec3 SuperMap::GetLocalPosition(const eng::Object& objectPanel) { return objectPanel.localPosition; }
+
+float SuperMap::gaugeWidth(float maximum) { return maximum / 100.0f * kGaugeWidthPerHundred; }
 
 int SuperMap::getid(const eng::World& world) { return MonsterIdHolder::get(world); }
 

@@ -51,6 +51,10 @@ public:
     eng::Routine SetPlayerPos();
     eng::Routine SetEnemy(std::string ENE, int ENEPOS, int ENENUM);
     [[nodiscard]] static eng::Vec3 GetLocalPosition(const eng::Object& objectPanel);
+    // A gauge's length for its maximum (200 at a maximum of 100); it grows to the right from
+    // x = kGaugeLeftEdge of its parent.
+    [[nodiscard]] static float gaugeWidth(float maximum);
+    static constexpr float kGaugeLeftEdge = -350;
     // The kind of the monster last touched (kept across scenes).
     [[nodiscard]] static int getid(const eng::World& world);
 

@@ -12,13 +12,16 @@
 #include "platform/widgets/Slider.h"
 #include "scenes/MazeTokenTemplate.h"
 #include "scenes/SetupWidgets.h"
+#include "state/Stores.h"
+#include "state/DataSaver_Loader.h"
 
+#include <algorithm>
 #include <array>
 
 // The exam maze. The world: the tiles on "Mapsprite" and the tokens on "PlayerCanvas", both at
 // the world origin so that a token stands where its tile does, seen by a camera that follows
 // the player and fills the whole screen at the interface's scale. The interface over it: the
-// gauges and the turns left at the top, the move pad at the bottom right, and the time-over
+// gauges and the turns left at the top left, the move pad at the bottom right, and the time-over
 // banner and loading cover, hidden and shown by the controller.
 namespace seishun {
 
@@ -31,10 +34,11 @@ constexpr eng::Color kHpInk{214, 84, 110, 255};
 constexpr eng::Color kMpInk{70, 110, 200, 255};
 constexpr eng::Color kSheet{255, 252, 246, 225};
 constexpr eng::Color kCover{242, 236, 246, 255};
+constexpr eng::Color kDusk{24, 26, 52, 140};
 
 // The gauges' own places are set by the controller, around their parent's origin; the
-// parent lifts them to the top left corner.
-constexpr eng::Vec3 kGaugesPosition{0, 98, 0};
+// parent lifts them to the top left corner: HP at y = 200, MP at 170.
+constexpr eng::Vec3 kGaugesPosition{0, 100, 0};
 constexpr eng::Vec2 kGaugeSize{200, 18};
 
 // The move pad: four keys round its centre, within the reference view's lower right corner.
@@ -67,18 +71,29 @@ eng::Slider& makeGauge(eng::World& world, eng::Object& parent, const char* name,
     return slider;
 }
 
+// The status panel at the top left: HP and MP gauges and the turns left below them. It reaches
+// as far right as the longer gauge, which grows with its maximum.
 void buildStatus(eng::World& world, eng::Object& canvas, SuperMap& map) {
-    makeSheet(world, canvas, "StatusPanel", {-255, 183, 0}, {290, 84});
+    const Mystatus& s = saveStore(world).Status;
+    constexpr float kLeft = -398;
+    constexpr float kNarrowestRight = -130;
+    constexpr float kMargin = 20;
+    const float longest = std::max(SuperMap::gaugeWidth(s.MAXHP), SuperMap::gaugeWidth(s.MAXMENTAL));
+    // Huge maxima (an edited save) stop at the view's right edge.
+    const float right = std::clamp(SuperMap::kGaugeLeftEdge + kGaugesPosition.x + longest + kMargin, kNarrowestRight, 398.0f);
+    makeSheet(world, canvas, "StatusPanel", {(kLeft + right) / 2, 168, 0}, {right - kLeft, 112});
+
     eng::Object& gauges = world.create("Gauges", &canvas);
     gauges.localPosition = kGaugesPosition;
-    setup::makeLabel(world, canvas, "HPLabel", "HP", {40, 26}, {-375, 198, 0}, {.points = 20, .color = kHpInk});
-    setup::makeLabel(world, canvas, "MPLabel", "MP", {40, 26}, {-375, 168, 0}, {.points = 20, .color = kMpInk});
+    setup::makeLabel(world, canvas, "HPLabel", "HP", {40, 26}, {-374, 200, 0}, {.points = 20, .color = kHpInk});
+    setup::makeLabel(world, canvas, "MPLabel", "MP", {40, 26}, {-374, 170, 0}, {.points = 20, .color = kMpInk});
     makeGauge(world, gauges, kYourHp, "UI/GaugeHP");
     makeGauge(world, gauges, kYourMp, "UI/GaugeMP");
 
-    makeSheet(world, canvas, "TurnPanel", {318, 183, 0}, {150, 84});
-    setup::makeLabel(world, canvas, "TurnCaption", "残りターン", {130, 24}, {318, 204, 0}, {.points = 17, .color = kInk});
-    eng::Object& turns = setup::makeLabel(world, canvas, "TurnNum", "", {130, 40}, {318, 172, 0}, {.points = 34, .color = kInk});
+    setup::makeLabel(world, canvas, "TurnCaption", "残りターン", {120, 30}, {-318, 136, 0},
+                     {.points = 18, .color = kInk, .align = eng::TextAlign::Left});
+    eng::Object& turns = setup::makeLabel(world, canvas, "TurnNum", "", {90, 34}, {-205, 137, 0},
+                                          {.points = 28, .color = kInk, .align = eng::TextAlign::Right});
     map.TurnNum = eng::refTo(turns.require<eng::Label>());
 }
 
@@ -122,8 +137,12 @@ void buildKmp(eng::World& world) {
     buildStatus(world, canvas, map);
     buildMovePad(world, canvas, map);
 
-    eng::Object& banner = setup::makePicture(world, canvas, kTimeOverBanner, "UI/TimeOver", {440, 132}, {0, 40, 0});
-    banner.setActive(false);
+    // The time-over banner over a darkened maze, reaching past the reference view like the cover.
+    eng::Object& timeOver = world.create(kTimeOverBanner, &canvas);
+    timeOver.add<eng::Image>().fill = kDusk;
+    timeOver.size = {2400, 1350};
+    setup::makePicture(world, timeOver, "Banner", "UI/TimeOver", {480, 144}, {0, 20, 0});
+    timeOver.setActive(false);
 
     // The cover hides the maze while it is built; it reaches past the reference view so that a
     // wide screen shows nothing of the maze either.

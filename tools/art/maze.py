@@ -61,8 +61,11 @@ def wall(open_slots, ss=4):
         face.rect((0, y1 - FRONT, S, S))
     for slot, cx, side in ((7, 0, 4), (9, S, 6)):
         if slot in o and 8 not in o and side not in o:
-            # the front face continues round the notch of a diagonal opening below
-            face.poly([(cx - M - 6, S), (cx + M + 6, S), (cx + M + 6, S - FRONT - M), (cx - M - 6, S - FRONT - M)])
+            # the front face continues round the notch of a diagonal opening below, as far as
+            # the rim of the wall below it and no further
+            inner = cx + M if cx == 0 else cx - M
+            outer = cx - M - 6 if cx == 0 else cx + M + 6
+            face.poly([(inner, S), (outer, S), (outer, S - FRONT - M), (inner, S - FRONT - M)])
     # The top is flat, the colour of the rock the maze scene shows beyond its grid, so the wall
     # mass runs on past the last tile without a seam.
     c.stamp(mk, TOP, outline=RIM, width=3, shades=[(face, FACE)])
