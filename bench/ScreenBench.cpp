@@ -1,6 +1,7 @@
 // Start-up and frame times of the screen, drawn with the software renderer (the slowest path the
 // window can fall back to). Reported as a share of the 60 Hz frame budget: "budget_%" is the
 // percent of 1/60 s that one iteration takes.
+#include "BenchSupport.h"
 #include "app/GameHost.h"
 #include "collection/SceneView.h"
 #include "platform/Text.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+using bench::BudgetClock;
+using bench::ScratchDir;
+
 // A software renderer drawing into memory.
 struct SoftwareScreen {
     explicit SoftwareScreen(eng::ScreenSize size)
@@ -29,18 +33,6 @@ struct SoftwareScreen {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
 };
 
-struct ScratchDir {
-    ScratchDir() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("seishun-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 // The game as the window starts it, drawing into memory.
 struct Game {
@@ -61,21 +53,6 @@ struct Game {
     eng::sdl::SdlRenderer renderer;
 };
 
-// Times the loop over the state's iterations and reports it against the frame budget.
-class BudgetClock {
-public:
-    explicit BudgetClock(benchmark::State& state) : state_(state), begin_(std::chrono::steady_clock::now()) {}
-    ~BudgetClock() {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
-        if (state_.iterations() > 0) state_.counters["budget_%"] = seconds / static_cast<double>(state_.iterations()) * 60 * 100;
-    }
-    BudgetClock(const BudgetClock&) = delete;
-    BudgetClock& operator=(const BudgetClock&) = delete;
-
-private:
-    benchmark::State& state_;
-    std::chrono::steady_clock::time_point begin_;
-};
 
 // From nothing to the first drawn frame of the title: services, fonts, the boot scene and the
 // title's first frame.

@@ -1,6 +1,7 @@
 // The exam maze on its largest layout (32 x 32, the second-stage exam's 15 monsters): one turn,
 // and one frame of the scene. Reported as a share of the 60 Hz frame budget: "budget_%" is the
 // percent of 1/60 s that one iteration takes.
+#include "BenchSupport.h"
 #include "app/GameHost.h"
 #include "flow/StatusBox.h"
 #include "maze/MazeSceneNames.h"
@@ -14,25 +15,13 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 
 namespace {
 
-struct ScratchDir {
-    ScratchDir() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("seishun-bench-maze-" + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
+using bench::BudgetClock;
+using bench::ScratchDir;
 
 // The game in the second-stage exam's maze, set up and with its tokens placed.
 struct MazeGame {
@@ -52,20 +41,6 @@ struct MazeGame {
     app::GameHost host;
 };
 
-class BudgetClock {
-public:
-    explicit BudgetClock(benchmark::State& state) : state_(state), begin_(std::chrono::steady_clock::now()) {}
-    ~BudgetClock() {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
-        if (state_.iterations() > 0) state_.counters["budget_%"] = seconds / static_cast<double>(state_.iterations()) * 60 * 100;
-    }
-    BudgetClock(const BudgetClock&) = delete;
-    BudgetClock& operator=(const BudgetClock&) = delete;
-
-private:
-    benchmark::State& state_;
-    std::chrono::steady_clock::time_point begin_;
-};
 
 // One whole turn: the player's step, 15 monsters choosing and making theirs, contact checks and
 // the tokens re-placed. The maze is put back after each turn, so every turn starts alike and
@@ -83,11 +58,10 @@ void BM_MazeTurn32x32With15Monsters(benchmark::State& state) {
         map.movedirection = left ? seishun::SuperMap::PushedButton::LEFT : seishun::SuperMap::PushedButton::RIGHT;
         left = !left;
         map.Turn();
-        state.PauseTiming();
+        // Putting the maze back (a copy of 15 numbers) is timed with the turn.
         map.EnemyPosission = monsters;
         map.PlayerPosission = player;
         record.turn = 400;
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_MazeTurn32x32With15Monsters)->Unit(benchmark::kMicrosecond);
