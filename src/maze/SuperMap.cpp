@@ -1,7 +1,6 @@
 #include "maze/SuperMap.h"
 
 #include "flow/AudioTry.h"
-#include "state/SceneNames.h"
 #include "flow/StatusBox.h"
 #include "maze/MazeDates.h"
 #include "maze/MazeSceneNames.h"
@@ -17,6 +16,7 @@
 #include "platform/widgets/SpriteRenderer.h"
 #include "state/DataSaver_Loader.h"
 #include "state/ExamResults.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,8 +25,8 @@ namespace seishun {
 
 namespace {
 
-// A gauge is 200 long at a maximum of 100 and grows to the right: its left end stays put at
-// (200 - 200) * 0.5 - 250 - 100 = kGaugeLeftEdge.
+// A gauge is 200 long at a maximum of 100 and grows to the right: placed at
+// (width - 200) * 0.5 - 250, its left end stays at kGaugeLeftEdge (-350).
 constexpr float kGaugeWidthPerHundred = 200;
 constexpr float kHpGaugeY = 100;
 constexpr float kMpGaugeY = 70;
@@ -159,11 +159,11 @@ void SuperMap::resume() {
         Enemydate.push_back(s.Edate[i]);
         EnemyBehave.push_back(s.Ebehave[i]);
     }
-    dropUnplayableMonsters();
+    repairEditedMaze();
     if (s.BattleEnemyNumber != -1) relocateEscaped();
 }
 
-void SuperMap::dropUnplayableMonsters() {
+void SuperMap::repairEditedMaze() {
     Mystatus& s = saveload->Status;
     const int cells = GridMapHorizontalSize * GridMapVerticalSize;
     if (PlayerPosission < 0 || PlayerPosission >= cells) {

@@ -107,8 +107,10 @@ private:
     void setUpGauges();
     void resume();
     void relocateEscaped();
-    // Drops monsters an edited record holds on no cell of the layout or of no known kind.
-    void dropUnplayableMonsters();
+    // An edited record: monsters on no cell of the layout or of no known kind are left out, a
+    // player off the layout starts on the start cell, an escaped index naming no monster is
+    // dropped; each with a log line, and the record is rewritten to the maze played.
+    void repairEditedMaze();
     void contact(int monster);
     void placeToken(eng::Object* token, int cell) const;
     [[nodiscard]] int stepTarget(int from, PushedButton direction) const;
