@@ -1,5 +1,6 @@
 #include "collection/SceneView.h"
 
+#include "collection/CameraFillScreen.h"
 #include "collection/CameraStableAspect.h"
 #include "collection/RectScalerWithViewport.h"
 #include "platform/World.h"
@@ -8,10 +9,21 @@
 
 namespace seishun {
 
+namespace {
+constexpr const char* kMainCamera = "Main Camera";
+}
+
 eng::Object& makeSceneCamera(eng::World& world) {
-    eng::Object& camera = world.create("Main Camera");
+    eng::Object& camera = world.create(kMainCamera);
     camera.add<eng::Camera>();
     camera.add<CameraStableAspect>();
+    return camera;
+}
+
+eng::Object& makeWorldCamera(eng::World& world) {
+    eng::Object& camera = world.create(kMainCamera);
+    camera.add<eng::Camera>();
+    camera.add<CameraFillScreen>();
     return camera;
 }
 

@@ -16,6 +16,11 @@ namespace seishun {
 // A root object "Main Camera" with the main eng::Camera and a CameraStableAspect.
 eng::Object& makeSceneCamera(eng::World& world);
 
+// The main camera of a scene that draws world pictures (the maze): a root object "Main Camera"
+// with the main eng::Camera and a CameraFillScreen, so the world fills the screen at the
+// interface's scale while the canvases keep the reference view.
+eng::Object& makeWorldCamera(eng::World& world);
+
 // A root object with an eng::Canvas of that sort order (higher draws on top) and a
 // RectScalerWithViewport, sized to the 800 x 450 reference view.
 eng::Object& makeCanvas(eng::World& world, std::string name, int sortOrder = 0);

@@ -1,6 +1,5 @@
 #include "scenes/SceneBuilders.h"
 
-#include "collection/CameraFillScreen.h"
 #include "collection/SceneView.h"
 #include "flow/StatusBox.h"
 #include "maze/MazeSceneNames.h"
@@ -12,11 +11,12 @@
 #include "platform/widgets/Slider.h"
 #include "scenes/MazeTokenTemplate.h"
 #include "scenes/SetupWidgets.h"
-#include "state/Stores.h"
 #include "state/DataSaver_Loader.h"
+#include "state/Stores.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 // The exam maze. The world: the tiles on "Mapsprite" and the tokens on "PlayerCanvas", both at
 // the world origin so that a token stands where its tile does, seen by a camera that follows
@@ -122,9 +122,7 @@ void buildMovePad(eng::World& world, eng::Object& canvas, SuperMap& map) {
 void buildKmp(eng::World& world) {
     ensureStatusBox(world);
 
-    eng::Object& camera = world.create("Main Camera");
-    camera.add<eng::Camera>().background = kRock;
-    camera.add<CameraFillScreen>();
+    makeWorldCamera(world).require<eng::Camera>().background = kRock;
 
     eng::Object& grid = world.create(kMapsprite);
     auto& layout = grid.add<eng::GridContainer>();
