@@ -69,6 +69,11 @@ eng::Object& ChoicePresenter::answerPanel() const {
     return world().require(kChoiseCanvas).requireChild(ChoiseText.size() == 2 ? kTwoChoise : kThreeChoise);
 }
 
+void ChoicePresenter::afterLines() {
+    isEndMessage = true;
+    if (eng::Label* label = messageText.get(); label != nullptr && !SerihuList.empty()) label->text = SerihuList.back();
+}
+
 void ChoicePresenter::endBehaviour() {
     // Templates hold 2 or 3 captions (the content check says so); with any other number no
     // answer is offered.

@@ -50,7 +50,9 @@ protected:
     [[nodiscard]] virtual std::string followUp(int answer) = 0;
 
 private:
-    void afterLines() override { isEndMessage = true; }
+    // The lines are over: the question, the last line, stays in the window (without its end
+    // mark) while the answers are offered.
+    void afterLines() override;
     // Each frame after the lines: shows the panel of the answers and makes its buttons once.
     void endBehaviour() override;
     [[nodiscard]] eng::Routine humanmove(int move) override;

@@ -12,8 +12,9 @@ namespace {
 
 constexpr eng::Color kInk{58, 44, 60, 255};  // the message window's ink
 constexpr float kCaptionPoints = 21;
-constexpr eng::Vec2 kTwoSize{440, 54};
-constexpr eng::Vec2 kThreeSize{440, 54};
+// Wide enough for the longest answers (eleven characters); narrow enough to leave the actors in view.
+constexpr eng::Vec2 kTwoSize{330, 54};
+constexpr eng::Vec2 kThreeSize{330, 54};
 // Three answers stacked in their panel, the middle one at its centre.
 constexpr float kThreeSpacing = 66;
 

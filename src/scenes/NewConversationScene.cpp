@@ -39,12 +39,12 @@ constexpr eng::Vec2 kNamePlateTextSize{150, 32};
 constexpr eng::Vec3 kNamePlateTextPosition{12, 3, 0};  // right of the blossom, above the shadow
 constexpr float kNamePlatePoints = 20;
 constexpr eng::Color kNamePlateTextColour{255, 255, 255, 255};
-// The answer panels stand on the message window's lower edge, over the window, which is empty
-// while answers are offered; their buttons are stacked in them.
-constexpr eng::Vec2 kTwoPanelSize{520, 190};
-constexpr eng::Vec3 kTwoPanelPosition{0, -126, 0};
-constexpr eng::Vec2 kThreePanelSize{520, 230};
-constexpr eng::Vec3 kThreePanelPosition{0, -106, 0};
+// The answer panels stand on the message window's upper edge, between the actors, so that the
+// question stays readable in the window below them; their buttons are stacked in them.
+constexpr eng::Vec2 kTwoPanelSize{380, 176};
+constexpr eng::Vec3 kTwoPanelPosition{0, 6, 0};
+constexpr eng::Vec2 kThreePanelSize{380, 230};
+constexpr eng::Vec3 kThreePanelPosition{0, 33, 0};
 
 eng::Object& makeImage(eng::World& world, eng::Object& parent, std::string name, std::string picture, eng::Vec2 size,
                        eng::Vec3 position) {

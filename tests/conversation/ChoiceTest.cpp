@@ -98,10 +98,11 @@ TEST_P(Offer, ShowsOneButtonPerAnswerWithItsCaptionAfterTheLastLine) {
         EXPECT_NE(buttons[i]->get<eng::Button>(), nullptr);
         EXPECT_EQ(buttons[i]->getInChildren<eng::Label>()->text, row.captions[i]);
     }
-    // The last line's pictures stay, the bubbles go, and the message window is left empty.
+    // The last line's pictures stay, the bubbles go, and the question stays readable in the
+    // window, without the mark that asked for a tap.
     EXPECT_NE(choice.controller->lefter.get(), nullptr);
     EXPECT_FALSE(choice.game.world().find("MessageCanvas")->child("LeftBubble")->activeSelf());
-    EXPECT_EQ(choice.game.text(), "");
+    EXPECT_EQ(choice.game.text(), choice.controller->SerihuList.back());
 
     choice.game.tw.step(3);
     EXPECT_EQ(choice.activeButtons(row.panel).size(), row.buttons.size()) << "the buttons are made once";
