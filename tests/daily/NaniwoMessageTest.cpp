@@ -123,7 +123,11 @@ TEST(WeekScreen, ATapCueShowsOnceTheMessageIsWhole) {
         return shown;
     };
     EXPECT_FALSE(shownWithin(10));  // "何をしようかな" is still being typed
-    game.run(1.0);
+    const auto& naniwo = game.world().require("NANIWOSYSTEM").require<seishun::NANIWOserihu>();
+    for (int n = 0; n < 120 && !naniwo.isOneMessage; ++n) game.step();
+    ASSERT_TRUE(naniwo.isOneMessage);
+    game.step();
+    EXPECT_GT(mark.color.a, 0) << "the mark shows as soon as the message is whole";
     EXPECT_TRUE(shownWithin(80));
 }
 

@@ -12,7 +12,9 @@ foreach(line IN LISTS lines)
     set(expected_status ${CMAKE_MATCH_1})
   endif()
 endforeach()
+# Run in the data folder, so that files a script writes (screenshots) stay with it.
 execute_process(COMMAND ${PROGRAM} run --data-dir ${WORK} --seed 7 --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORK}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL expected_status)
   message(FATAL_ERROR "exit status ${status}, expected ${expected_status}\n${errors}")

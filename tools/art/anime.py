@@ -89,7 +89,7 @@ def study(kind, k):
             sfx(c, 400, 420, "ひらめいた！", 64, (240, 150, 40))
             glow(c, 800, 120, 200, (255, 240, 170), 120)
     elif kind == "StudyNormal":
-        sfx(c, 1240, 400, "カリ…カリ…", 56, (120, 140, 190))
+        sfx(c, 1240, 400, "カリ…カリ…", 56, (150, 180, 240), rim=NAVY)  # pale letters need a dark rim on the pale wall
         if k >= 3:
             c.poly([(1030, 250), (1046, 220), (1062, 250)], fill=(160, 210, 250), outline=OUTLINE, width=2)
             c.circle(1046, 256, 16, fill=(160, 210, 250), outline=OUTLINE, width=2)
@@ -162,7 +162,7 @@ def rest(k):
     for j in range(k):
         c.text((330 + j * 80, 420 - j * 70), "Z", 60 + j * 20, NAVY, anchor="mm", stroke=5, stroke_fill=(255, 255, 255))
     if k == 4:
-        sfx(c, 1000, 640, "すやすや…", 70, (120, 170, 230))
+        sfx(c, 1000, 640, "すやすや…", 70, (150, 190, 245), rim=NAVY)
     return c
 
 
