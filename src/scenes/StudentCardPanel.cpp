@@ -21,7 +21,8 @@ using collection::makeText;
 constexpr eng::Vec2 kPanelSize{600, 340};
 constexpr eng::Vec3 kClosePosition{0, -126, 0};
 constexpr eng::Vec2 kOpenSize{150, 44};
-constexpr eng::Vec3 kOpenPosition{-318, 196, 0};
+// Below, between the figure and the menu: clear of the figure's head and of the board's writing.
+constexpr eng::Vec3 kOpenPosition{-92, -196, 0};
 constexpr int kCardSortOrder = 3;
 
 } // namespace
