@@ -114,21 +114,13 @@ TEST(WeekScreen, ATapCueShowsOnceTheMessageIsWhole) {
     game.load("NANIWO");
     game.step();
     const auto& mark = game.world().require("TapCue").require<eng::Label>();
-    auto shownWithin = [&](int frames) {
-        bool shown = false;
-        for (int n = 0; n < frames; ++n) {
-            game.step();
-            shown = shown || mark.color.a > 0;
-        }
-        return shown;
-    };
-    EXPECT_FALSE(shownWithin(10));  // "何をしようかな" is still being typed
+    EXPECT_FALSE(game.tw.labelShowsWithin(mark, 10));  // "何をしようかな" is still being typed
     const auto& naniwo = game.world().require("NANIWOSYSTEM").require<seishun::NANIWOserihu>();
     for (int n = 0; n < 120 && !naniwo.isOneMessage; ++n) game.step();
     ASSERT_TRUE(naniwo.isOneMessage);
     game.step();
     EXPECT_GT(mark.color.a, 0) << "the mark shows as soon as the message is whole";
-    EXPECT_TRUE(shownWithin(80));
+    EXPECT_TRUE(game.tw.labelShowsWithin(mark, 80));
 }
 
 TEST(WeekScreen, TapAfterTheMessageOpensTheMainMenuOnce) {

@@ -318,24 +318,16 @@ TEST_F(LoadSceneFlow, AWholePieceWithoutAMarkOfItsOwnShowsTheTapCue) {
     enter(false);
     beginNewStudent();  // the window opens
     const auto& mark = g.world().require("TapCue").require<eng::Label>();
-    auto shownWithin = [&](int frames) {
-        bool shown = false;
-        for (int n = 0; n < frames; ++n) {
-            g.tw.step();
-            shown = shown || mark.color.a > 0;
-        }
-        return shown;
-    };
     g.tap();
     ASSERT_EQ(message(), "君の名前は？ ▼");
-    EXPECT_FALSE(shownWithin(80));
+    EXPECT_FALSE(g.tw.labelShowsWithin(mark, 80));
     readMessage();
     typeName("山田");
     g.click("Decide");
-    EXPECT_FALSE(shownWithin(20));  // still being typed
+    EXPECT_FALSE(g.tw.labelShowsWithin(mark, 20));  // still being typed
     g.tap();
     ASSERT_EQ(message(), "山田 さんですね！");
-    EXPECT_TRUE(shownWithin(80));
+    EXPECT_TRUE(g.tw.labelShowsWithin(mark, 80));
 }
 
 TEST_F(LoadSceneFlow, EmptyNameIsAccepted) {

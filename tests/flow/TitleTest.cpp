@@ -38,15 +38,7 @@ TEST(Title, ThePromptGivesWayToTheLoadingText) {
     g.earlierRecords();
     g.boot();
     const auto& prompt = g.world().require("TapToStart").require<eng::Label>();
-    auto shownOverABlink = [&] {
-        bool shown = false;
-        for (int frame = 0; frame < 80; ++frame) {
-            g.tw.step();
-            shown = shown || prompt.color.a > 0;
-        }
-        return shown;
-    };
-    EXPECT_TRUE(shownOverABlink());
+    EXPECT_TRUE(g.tw.labelShowsWithin(prompt, 80));
     g.tap();
     ASSERT_TRUE(g.active("LoadText"));
     for (int frame = 0; frame < 50; ++frame) {  // until just before the menu

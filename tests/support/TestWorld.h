@@ -2,6 +2,7 @@
 
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/widgets/Label.h"
 
 #include <filesystem>
 #include <memory>
@@ -45,6 +46,16 @@ public:
         backend->step();
         backend->pointerUp();
         backend->step();
+    }
+    // Runs `frames` frames; true when the label showed (its colour not cleared) in any of them,
+    // as a blinking prompt or mark does.
+    [[nodiscard]] bool labelShowsWithin(const eng::Label& label, int frames) {
+        bool shown = false;
+        for (int n = 0; n < frames; ++n) {
+            step();
+            shown = shown || label.color.a > 0;
+        }
+        return shown;
     }
 };
 
