@@ -5,6 +5,8 @@
 #include "conversation/KanojoConv.h"
 #include "conversation/ProbChoise.h"
 #include "conversation/SuperConversation.h"
+#include "flow/ErrorNotice.h"
+#include "platform/Text.h"
 #include "state/ChangeCorectSaveFlag.h"
 #include "state/SceneNames.h"
 #include "state/ZezirizuSave.h"
@@ -12,6 +14,9 @@
 namespace seishun {
 
 namespace {
+
+constexpr const char* kConversationFailed =
+    "次の会話を読み込めませんでした。\nこれまでのセーブデータは失われていません。\n先へ進むと、週の行動選択に戻ります。";
 
 // The controller each kind of template carries.
 using AddController = void (*)(eng::Object& root, const ConversationTemplate& conversation);
@@ -51,8 +56,9 @@ eng::Object* createConversationOrGoBack(eng::World& world, std::string_view temp
         world.log().error(error.what());
     }
     if (made == nullptr) {
-        world.log().error("no conversation to show for " + std::string(templateName.substr(0, 200)) + "; back to the week's choice");
-        world.loadScene(kNaniwoScene);
+        // The player is told, and the week's choice is the way on.
+        world.log().error("no conversation to show for " + eng::text::clipped(templateName) + "; back to the week's choice");
+        ErrorNotice::show(world, kConversationFailed, [&world] { world.loadScene(kNaniwoScene); });
     }
     return made;
 }

@@ -16,8 +16,9 @@ bool makeConversationTemplate(eng::World& world, std::string_view name, eng::Obj
 
 // Creates the conversation of a template name ("ALLConversation/<folder>/<name>") at the top of
 // the scene. When nothing can be created (no such template, a refused name, a template that fails
-// its checks) the cause is logged and the student goes back to the week's choice, so the player
-// is never left before an empty scene. Returns the created object, or null.
+// its checks) the cause is logged and the player is told (the ErrorNotice), whose way on is the
+// week's choice, so the player is never left before an empty scene. Returns the created object,
+// or null.
 eng::Object* createConversationOrGoBack(eng::World& world, std::string_view templateName);
 
 // True for the kinds the game has a controller for; a template of another kind is refused when

@@ -1,6 +1,7 @@
 #include "flow/Anime.h"
 
 #include "flow/CMStart.h"
+#include "flow/SaveFailureNotice.h"
 #include "flow/StatusBox.h"
 #include "flow/WaitFlasher.h"
 #include "platform/Text.h"
@@ -94,6 +95,11 @@ void Anime::tellNextEnding() {
     }
 }
 
+void Anime::openNextWeek() {
+    if (std::ranges::find(calendar::kAdvertDays, saveload->Status.Date) != calendar::kAdvertDays.end()) CMshow();
+    world().loadScene(kNaniwoScene);
+}
+
 void Anime::decide() {
     eng::World& w = world();
     Mystatus& s = saveload->Status;
@@ -129,9 +135,10 @@ void Anime::decide() {
             // The graduation date is the last one: its endings are told by the scan above, and
             // the week never moves on past it.
             s.advanceWeek();
-            saveload->SavePlayerData();
-            if (std::ranges::find(calendar::kAdvertDays, s.Date) != calendar::kAdvertDays.end()) CMshow();
-            w.loadScene(kNaniwoScene);
+            // A save that fails is told: the player tries again or goes on to the week unsaved.
+            saveOrTell(w, [animation = eng::refTo(*this)] {
+                if (Anime* a = animation.get()) a->openNextWeek();
+            });
         }
     } else if (name == kShutIn3Anime) {
         s.ConvName = "HikikomoriEnding";

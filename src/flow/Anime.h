@@ -42,6 +42,8 @@ private:
     eng::Routine movie();
     void tellNextEnding();
     void decide();
+    // After the week's save: the advert of a new school year, then the week's choice.
+    void openNextWeek();
 
     eng::Ref<DataSaver_Loader> saveload;
     eng::Ref<WaitFlasher> wait;

@@ -1,6 +1,7 @@
 #include "flow/Loadsuru.h"
 
 #include "flow/AudioTry.h"
+#include "flow/ErrorNotice.h"
 #include "flow/LoadSceneNames.h"
 #include "flow/MessageL.h"
 #include "flow/Name.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kAskNameMessage = "君の名前は？ ▼";
 constexpr const char* kGameStartMessage = "ゲームスタート！ ▼";
+constexpr const char* kContinueFailed =
+    "続きのデータを読み込めませんでした。\nセーブデータのファイルは消さずにそのまま残してあります。";
 constexpr float kBeginningRise = 100;
 
 // Showing or hiding a scene object that is gone stops the press, as a missing object does.
@@ -85,13 +88,19 @@ void Loadsuru::OnClick() {
         show(Cyes, kContinueYes);
         show(Cno, kContinueNo);
     } else if (pressed == kContinueNo) {
-        if (stored) show(Continue, kContinueButton);
-        show(Beginning, kBeginningButton);
-        hide(Cyes, kContinueYes);
-        hide(Cno, kContinueNo);
+        backToFirstChoice();
     } else if (pressed == kContinueYes) {
-        // A save file that cannot be read stops here: the player stays in this scene.
-        saveload->LoadPlayerData();
+        // A save file that cannot be read stops here: the player is told and stays in this scene,
+        // back at the first choice.
+        try {
+            saveload->LoadPlayerData();
+        } catch (const eng::EngineError& e) {
+            world().log().error(e.what());
+            ErrorNotice::show(world(), kContinueFailed, [manager = eng::refTo(manager())] {
+                if (Loadsuru* m = manager.get()) m->backToFirstChoice();
+            });
+            return;
+        }
         musicPlayer(world()).DailySoundPlay();
         world().loadScene(kNaniwoScene);
     } else if (pressed == kBeginningButton) {
@@ -131,6 +140,13 @@ void Loadsuru::OnClick() {
     } else if (pressed == kBackButton) {
         world().loadScene(kMenuScene);
     }
+}
+
+void Loadsuru::backToFirstChoice() {
+    if (recordsStore(world()).BigData.SaveOrNot) show(Continue, kContinueButton);
+    show(Beginning, kBeginningButton);
+    hide(Cyes, kContinueYes);
+    hide(Cno, kContinueNo);
 }
 
 void Loadsuru::Namae() {

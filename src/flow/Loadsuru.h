@@ -55,6 +55,8 @@ public:
 
 private:
     [[nodiscard]] Loadsuru& manager() const;
+    // "Continue" (where there is a stored student) and "Beginning" again, the question hidden.
+    void backToFirstChoice();
     void showMessage(std::string_view message) const;
 };
 

@@ -1,6 +1,7 @@
 #include "flow/MessageL.h"
 
 #include "flow/AudioTry.h"
+#include "flow/SaveFailureNotice.h"
 #include "flow/LoadSceneNames.h"
 #include "flow/Loadsuru.h"
 #include "flow/StatusBox.h"
@@ -122,9 +123,10 @@ void MessageL::finish() {
     case Loadsuru::kStartGame:
         saveload->Status.ConvName = calendar::datedEventName(calendar::kFirstWeek);
         flow->flag = 0;
-        saveload->SavePlayerData();
-        musicPlayer(world()).DailySoundPlay();
-        world().loadScene(kConversationScene);
+        saveOrTell(world(), [&w = world()] {
+            musicPlayer(w).DailySoundPlay();
+            w.loadScene(kConversationScene);
+        });
         break;
     case Loadsuru::kAskName:
         flow->flag = 0;

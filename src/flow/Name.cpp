@@ -2,6 +2,7 @@
 
 #include "flow/Loadsuru.h"
 #include "flow/MessageL.h"
+#include "flow/SaveFailureNotice.h"
 #include "flow/LoadSceneNames.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
@@ -28,10 +29,10 @@ Loadsuru& Name::manager() const {
     return world().require(kGameManager).require<Loadsuru>();
 }
 
-void Name::takeName() {
+void Name::takeName(std::function<void()> next) {
     saveload = &saveStore(world());
     saveload->Status.NAME = field().text();
-    saveload->SavePlayerData();
+    saveOrTell(world(), std::move(next));
 }
 
 eng::Object& Name::decideButton() const {
@@ -40,12 +41,18 @@ eng::Object& Name::decideButton() const {
 }
 
 void Name::InputText() {
-    takeName();
-    decideButton().setActive(true);
+    takeName([name = eng::refTo(*this)] {
+        if (Name* n = name.get()) n->decideButton().setActive(true);
+    });
 }
 
 void Name::EndText() {
-    takeName();
+    takeName([name = eng::refTo(*this)] {
+        if (Name* n = name.get()) n->askAboutName();
+    });
+}
+
+void Name::askAboutName() {
     field().object().setActive(false);
     Loadsuru& flow = manager();
     flow.flag = Loadsuru::kAskName;

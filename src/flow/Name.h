@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/widgets/InputField.h"
 
+#include <functional>
+
 namespace seishun {
 
 class DataSaver_Loader;
@@ -29,7 +31,9 @@ private:
     [[nodiscard]] eng::InputField& field() const;
     [[nodiscard]] Loadsuru& manager() const;
     [[nodiscard]] eng::Object& decideButton() const;
-    void takeName();
+    // The typed name into the record and saved; `next` runs once the save is made or passed over.
+    void takeName(std::function<void()> next);
+    void askAboutName();
 };
 
 } // namespace seishun

@@ -1,5 +1,6 @@
 #include "flow/Starting.h"
 
+#include "flow/SaveFailureNotice.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
 #include "state/BiggestSave.h"
@@ -8,6 +9,8 @@
 namespace seishun {
 
 void Starting::awake() { flag = !world().storage().exists(kRecordsFile); }
+
+void Starting::start() { tellUntoldSaveFailures(world()); }
 
 void Starting::OnClick() {
     bigsave = &recordsStore(world());

@@ -18,6 +18,8 @@ public:
 
     // Looks at the storage folder; must wake before the records store creates its file.
     void awake() override;
+    // Writes of the start-up that failed (a folder that cannot be written) are told here, once.
+    void start() override;
 
     // The title's tap. A remaining automatic save becomes a punishment (in memory only).
     void OnClick();

@@ -1,11 +1,12 @@
 #include "platform/AssetStore.h"
 
+#include "platform/FileRead.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace eng {
 
@@ -51,7 +52,7 @@ bool isInside(const std::filesystem::path& file, const std::filesystem::path& ro
 
 std::optional<std::filesystem::path> AssetStore::resolve(std::string_view name, std::string_view extension) const {
     if (!isSafeName(name)) {
-        log_.error("asset name refused (absolute, '..', backslash or NUL): '" + std::string(name.substr(0, 200)) + "'");
+        log_.error("asset name refused (absolute, '..', backslash or NUL): '" + text::clipped(name) + "'");
         return std::nullopt;
     }
     for (const auto& root : roots_) {
@@ -60,7 +61,7 @@ std::optional<std::filesystem::path> AssetStore::resolve(std::string_view name, 
         if (!std::filesystem::is_regular_file(candidate, ec)) continue;
         const auto real = std::filesystem::canonical(candidate, ec);
         if (ec || !isInside(real, root)) {
-            log_.error("asset '" + std::string(name) + "' resolves outside its folder; not loaded");
+            log_.error("asset '" + text::clipped(name) + "' resolves outside its folder; not loaded");
             return std::nullopt;
         }
         return real;
@@ -95,14 +96,12 @@ std::optional<ScreenSize> AssetStore::pictureSize(std::string_view name) const {
 std::optional<std::string> AssetStore::readText(std::string_view name, std::string_view extension) const {
     auto path = resolve(name, extension);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        log_.error("cannot read asset " + path->string());
+    auto read = readWholeFile(*path);
+    if (!read.text) {
+        log_.error("cannot read asset " + path->string() + ": " + read.fault);
         return std::nullopt;
     }
-    return text.str();
+    return std::move(read.text);
 }
 
 std::vector<std::string> AssetStore::list(std::string_view folder, std::string_view extension) const {

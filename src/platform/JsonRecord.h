@@ -8,12 +8,18 @@
 // line, keys in declaration order, floats in their shortest round-trip form (52.3, never
 // 52.29999923706055), enumerations as their numbers. Reading sets the fields whose keys are
 // present; a value of the wrong JSON type, a slot array of the wrong length or text that is not
-// a JSON object refuses the whole record and leaves it unchanged.
+// a JSON object refuses the whole record and leaves it unchanged. A record that also has
+//
+//     std::optional<std::string> domainFault() const;
+//
+// is refused as well when it names a fault once read (a value outside the field's domain): the
+// reader and the runner's `set` both ask it.
 
 #include "platform/Text.h"
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -51,6 +57,20 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 template <class T>
 concept HasFields = requires { T::kJsonRecord; };
+
+template <class T>
+concept HasDomain = requires(const T& record) {
+    { record.domainFault() } -> std::same_as<std::optional<std::string>>;
+};
+
+template <class R>
+std::optional<std::string> domainFaultOf(const R& record) {
+    if constexpr (HasDomain<R>) {
+        return record.domainFault();
+    } else {
+        return std::nullopt;
+    }
+}
 
 inline OrderedJson floatToJson(float value) {
     if (!std::isfinite(value)) return OrderedJson(0);
@@ -239,21 +259,26 @@ template <class R>
     json_detail::Reader<R> reader{*parsed, error};
     copy.fields(reader);
     if (!reader.ok) return error;
+    if (auto fault = json_detail::domainFaultOf(copy)) return fault;
     record = std::move(copy);
     return std::nullopt;
 }
 
-// Sets one field (or one entry of an array field) from JSON text; returns the fault, if any.
+// Sets one field (or one entry of an array field) from JSON text; returns the fault, if any, and
+// then leaves the record unchanged.
 template <class R>
 [[nodiscard]] std::optional<std::string> setRecordField(R& record, std::string_view key, std::optional<std::size_t> index,
                                                         std::string_view jsonText) {
     std::string error;
     auto parsed = parseJson(jsonText, error);
     if (!parsed) return error;
+    R copy = record;
     json_detail::FieldSetter<R> setter{key, index, *parsed, error};
-    record.fields(setter);
-    if (!setter.found) return "no key \"" + std::string(key) + "\"";
+    copy.fields(setter);
+    if (!setter.found) return "no key \"" + text::clipped(key) + "\"";
     if (!setter.ok) return error;
+    if (auto fault = json_detail::domainFaultOf(copy)) return fault;
+    record = std::move(copy);
     return std::nullopt;
 }
 

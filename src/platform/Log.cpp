@@ -1,12 +1,15 @@
 #include "platform/Log.h"
 
+#include "platform/Text.h"
+
 #include <cstdio>
 
 namespace eng {
 
 void Log::write(Level level, std::string_view message) {
     const char* tag = level == Level::Info ? "info" : level == Level::Warning ? "warning" : "error";
-    std::string line = std::string("[") + tag + "] " + std::string(message);
+    // Lines that quote outside input (names from save files, template texts) stay readable.
+    std::string line = std::string("[") + tag + "] " + text::clipped(message, kLongestLine);
     if (echo_) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }

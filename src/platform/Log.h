@@ -28,6 +28,7 @@ public:
 
 private:
     static constexpr std::size_t kKeptLines = 2000;
+    static constexpr std::size_t kLongestLine = 4000;  // bytes; longer messages are cut
     std::vector<std::string> lines_;
     bool echo_ = true;
 };

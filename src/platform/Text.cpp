@@ -121,4 +121,12 @@ std::vector<std::string> characters(std::string_view utf8) {
 
 std::size_t characterCount(std::string_view utf8) { return characters(utf8).size(); }
 
+std::string clipped(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t cut = maxBytes;
+    // Back to the start of a character: continuation bytes are 10xxxxxx.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) >> 6) == 0x2) --cut;
+    return std::string(text.substr(0, cut)) + "… (" + std::to_string(text.size()) + " bytes)";
+}
+
 } // namespace eng::text

@@ -34,6 +34,10 @@ void sortAscending(std::vector<std::string>& texts);
 [[nodiscard]] bool endsWith(std::string_view text, std::string_view suffix);
 [[nodiscard]] bool contains(std::string_view text, std::string_view fragment);
 
+// A name or text as a log line shows it: at most `maxBytes` bytes, cut between characters, with
+// the full length told after the cut ("ALLConversation/aaaa… (5000 bytes)").
+[[nodiscard]] std::string clipped(std::string_view text, std::size_t maxBytes = 160);
+
 // UTF-8 text split into characters (code points), each as its own byte string. Invalid bytes
 // become single-byte characters rather than being dropped.
 [[nodiscard]] std::vector<std::string> characters(std::string_view utf8);

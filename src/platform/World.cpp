@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include "platform/Renderer.h"
+#include "platform/Text.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
@@ -103,7 +104,7 @@ Object* World::instantiate(std::string_view name, Object* parent, std::optional<
     --buildDepth_;
     if (!made) {
         destroy(root);
-        log().error("no template named '" + std::string(name) + "'; nothing was created");
+        log().error("no template named '" + text::clipped(name) + "'; nothing was created");
         return nullptr;
     }
     if (position) root.localPosition = *position;
@@ -119,7 +120,7 @@ bool World::hasScene(std::string_view name) const { return scenes_.find(name) !=
 
 void World::loadScene(std::string_view name) {
     if (!hasScene(name)) {
-        log().error("scene '" + std::string(name) + "' does not exist yet; staying in '" + sceneName_ + "'");
+        log().error("scene '" + text::clipped(name) + "' does not exist yet; staying in '" + sceneName_ + "'");
         return;
     }
     pendingScene_ = std::string(name);

@@ -5,7 +5,9 @@
 #include "collection/SceneView.h"
 #include "daily/DatePicture.h"
 #include "daily/NANIWOserihu.h"
+#include "flow/AudioTry.h"
 #include "flow/Blinker.h"
+#include "flow/SaveFailureNotice.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -125,8 +127,11 @@ void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
     eng::Object& save = button(world, "SaveButton", first, "", {202, -165}, {250, 44}, nullptr, "UI/ButtonSmall");
     text(world, "Label", save, "セーブしてタイトルへ", {0, 1}, {230, 36}, 20);
     auto& saver = save.add<SaveForNaniwo>();
-    save.require<eng::Button>().onClick = [saving = eng::refTo(saver)](eng::Object&) {
-        if (SaveForNaniwo* s = saving.get()) s->OnClick();
+    // A save that fails is told; going on stays in the week, with its music again.
+    save.require<eng::Button>().onClick = [saving = eng::refTo(saver)](eng::Object& pressed) {
+        eng::World& w = pressed.world();
+        saveAskedOrTell(
+            w, [saving] { if (SaveForNaniwo* s = saving.get()) s->OnClick(); }, [&w] { musicPlayer(w).DailySoundPlay(); });
     };
 
     eng::Object& second = menuPanel(world, "Second", layer, "何を勉強する？");

@@ -14,15 +14,28 @@ namespace seishun {
 void BiggestSave::awake() {
     object().markPersistent();
     auto& storage = world().storage();
-    if (!storage.exists(kRecordsFile)) SaveBiggestData();
-    if (!storage.exists(kPristineRecordsFile)) SaveInitialBigData();
-    MostBiggestData loaded;
-    if (readInto(kRecordsFile, loaded)) {
-        BigData = std::move(loaded);
-    } else if (storage.exists(kRecordsFile)) {
-        // The finished students of earlier games must not be lost to the next write.
-        (void)storage.setAside(kRecordsFile, "could not be read; the game goes on with fresh lifetime records");
+    // The records are read before anything is written: a write that fails here (a full disk) must
+    // never leave fresh records in memory that the next save puts over the real ones.
+    if (storage.exists(kRecordsFile)) {
+        MostBiggestData loaded;
+        if (readInto(kRecordsFile, loaded)) {
+            BigData = std::move(loaded);
+        } else if (!storage.setAside(kRecordsFile, "could not be read; the game goes on with fresh lifetime records")) {
+            // Neither read nor moved away: the finished students of earlier games may still be in
+            // it, so it is never written over in this run.
+            unreadRecordsKept_ = true;
+            world().log().error(std::string(kRecordsFile) + " could not be read nor set aside; it is not written over until the next start");
+        }
     }
+    // Failures here are logged and counted by the storage; the title tells the player.
+    if (!storage.exists(kRecordsFile) && !unreadRecordsKept_) (void)writeRecords();
+    if (!storage.exists(kPristineRecordsFile)) (void)writePristineRecords();
+}
+
+bool BiggestSave::writeRecords() { return world().storage().writeText(kRecordsFile, eng::writeRecord(BigData)); }
+
+bool BiggestSave::writePristineRecords() {
+    return world().storage().writeText(kPristineRecordsFile, eng::writeRecord(static_cast<const MostBiggestData&>(BigInitial)));
 }
 
 bool BiggestSave::readInto(std::string_view file, MostBiggestData& target) const {
@@ -38,13 +51,15 @@ bool BiggestSave::readInto(std::string_view file, MostBiggestData& target) const
 }
 
 void BiggestSave::SaveBiggestData() {
-    if (!world().storage().writeText(kRecordsFile, eng::writeRecord(BigData))) {
-        throw eng::EngineError("the lifetime records could not be written to " + std::string(kRecordsFile));
+    if (unreadRecordsKept_) {
+        throw eng::EngineError("the lifetime records in " + std::string(kRecordsFile) +
+                               " could not be read at the start; they are not written over");
     }
+    if (!writeRecords()) throw eng::EngineError("the lifetime records could not be written to " + std::string(kRecordsFile));
 }
 
 void BiggestSave::SaveInitialBigData() {
-    if (!world().storage().writeText(kPristineRecordsFile, eng::writeRecord(static_cast<const MostBiggestData&>(BigInitial)))) {
+    if (!writePristineRecords()) {
         throw eng::EngineError("the pristine records could not be written to " + std::string(kPristineRecordsFile));
     }
 }

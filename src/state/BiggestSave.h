@@ -18,9 +18,10 @@ public:
     MostBiggestData BigData;
     MostBiggestInitial BigInitial;
 
-    // Creates the two files on the very first launch, then reads "/biggest.json". A records file
+    // Reads "/biggest.json", then creates whichever of the two files is missing. A records file
     // that cannot be read is set aside under a new name (never overwritten) and the game goes on
-    // with fresh records.
+    // with fresh records; one that can be neither read nor set aside is left alone, and no save
+    // of this run writes over it. A write that fails here is logged and the game goes on.
     void awake() override;
 
     // Each throws EngineError (logged) when the file cannot be written.
@@ -34,6 +35,9 @@ public:
 
 private:
     [[nodiscard]] bool readInto(std::string_view file, MostBiggestData& target) const;
+    [[nodiscard]] bool writeRecords();
+    [[nodiscard]] bool writePristineRecords();
+    bool unreadRecordsKept_ = false;
     DataSaver_Loader* saveload = nullptr;
     BiggestSave* bigsave = nullptr;
 };

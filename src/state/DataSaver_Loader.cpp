@@ -11,7 +11,8 @@ namespace seishun {
 
 void DataSaver_Loader::awake() {
     object().markPersistent();
-    SaveInitialData();
+    // A failure is logged by the storage and counted there; the title tells the player.
+    (void)world().storage().writeText(kInitialFile, eng::writeRecord(Initial));
 }
 
 void DataSaver_Loader::SaveInitialData() {
@@ -51,15 +52,18 @@ Mystatus DataSaver_Loader::readStudent(std::string_view file) const {
     if (auto fault = eng::readRecord(*text, record)) {
         throw eng::EngineError(std::string(file) + " refused: " + *fault);
     }
-    if (auto fault = record.shapeFault()) {
-        throw eng::EngineError(std::string(file) + " refused: " + *fault);
-    }
     return record;
 }
 
 void DataSaver_Loader::LoadPlayerData() { Status = readStudent(kSaveFile); }
 
-void DataSaver_Loader::LoadInitialData() { Status = readStudent(kInitialFile); }
+void DataSaver_Loader::LoadInitialData() {
+    Mystatus record;
+    if (auto fault = eng::readRecord(eng::writeRecord(Initial), record)) {
+        throw eng::EngineError("the starting values refused: " + *fault);
+    }
+    Status = std::move(record);
+}
 
 std::optional<Mystatus> DataSaver_Loader::PeekPlayerData() const {
     try {

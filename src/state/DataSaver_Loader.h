@@ -4,6 +4,7 @@
 #include "state/InitialStatus.h"
 #include "state/Mystatus.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,12 @@ public:
     Mystatus Status;
     InitialStatus Initial;
 
+    // Failed saves as the player knows of them (flow/SaveFailureNotice): whether they chose to
+    // play on without saving, and how many failed writes of the storage they have been told of.
+    bool playingWithoutSaving = false;
+    std::size_t failuresTold = 0;
+
+    // Writes "/Initial.json"; a folder that cannot be written is logged and the game goes on.
     void awake() override;
 
     void SaveInitialData();
@@ -34,8 +41,10 @@ public:
     void SavePlayerData();
     // The save button of the week's choice: ActiveSave, title music, back to the title.
     void SavePlayerDataOnNANIWOScene();
-    // Replace Status with the stored student / the starting values. On failure Status is kept.
+    // Replaces Status with the stored student. On failure Status is kept.
     void LoadPlayerData();
+    // Replaces Status with the starting values, read into a new record as from "/Initial.json"
+    // but from `Initial` in memory, so that a folder that cannot be written still begins a game.
     void LoadInitialData();
     // The stored student as LoadPlayerData would take it, leaving Status alone; nothing when
     // the file cannot be read or is refused.

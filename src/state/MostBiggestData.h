@@ -5,6 +5,7 @@
 #include "state/CharacterSlots.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
     std::array<bool, kCareerCount> SinroStateList{};
     std::vector<ValueList> ZezirizusList;
     bool challengemode = true;
+
+    // The first value outside its field's domain, naming the key: the save flag 0 to 2, slot and
+    // career names from their tables, counters and scores within bounds no game reaches. Only
+    // what the game relies on is checked; a finished student's texts are shown as they stand.
+    [[nodiscard]] std::optional<std::string> domainFault() const;
 
     static constexpr bool kJsonRecord = true;
     template <class V>

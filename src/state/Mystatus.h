@@ -69,12 +69,19 @@ public:
     // The flag state of a character by name ("Null" ... "Divorced"), if it has a flag.
     [[nodiscard]] std::optional<std::string> flagStateOf(std::string_view character) const;
 
-    // Moves `Date` on by one week: the last week becomes the graduation date; week 4 goes to the next month, March
-    // to the next grade, December to January of the same school year.
+    // Moves `Date` on by one week: the last week becomes the graduation date; week 4 goes to the
+    // next month, March to the next grade, December to January of the same school year. No
+    // week follows the graduation, and a date that is no date code is left as it is.
     void advanceWeek();
 
-    // Save files refuse four monster lists of unequal length.
-    [[nodiscard]] std::optional<std::string> shapeFault() const;
+    // A date of the game: grade 1-3, month 1-12, week 1-4, from 1041 in school order to the last
+    // week played, 3023, or the graduation, 3031.
+    [[nodiscard]] static bool isDateCode(int date);
+
+    // The first value outside its field's domain, naming the key; save files holding one are
+    // refused (dates by the date code, names by their lists, indexes within their tables, four
+    // monster lists of one length, counters and numbers within bounds no game reaches).
+    [[nodiscard]] std::optional<std::string> domainFault() const;
 
     static constexpr bool kJsonRecord = true;
     template <class V>

@@ -185,20 +185,30 @@ std::ostream& operator<<(std::ostream& out, const RefusedCase& row) { return out
 
 class RefusedConversation : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedConversation, CreatesNothingLogsTheCauseAndGoesBackToTheWeeksChoice) {
+TEST_P(RefusedConversation, CreatesNothingLogsTheCauseAndOffersTheWeeksChoice) {
     const RefusedCase& row = GetParam();
     conversation_tests::ConversationWorld game;
     game.open(row.convName);
     for (eng::Object* root : game.world().roots()) {
         EXPECT_EQ(root->name().find("(Clone)"), std::string::npos) << root->name() << " was created";
     }
-    game.tw.step();
-    EXPECT_EQ(game.world().sceneName(), "NANIWO");
     const auto& lines = game.tw.log.lines();
     ASSERT_GE(lines.size(), 2U);
     EXPECT_NE(lines[0].find(row.logged), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("no conversation to show for ALLConversation/"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("back to the week's choice"), std::string::npos) << lines[1];
+
+    // The player is not left before an empty scene: the notice leads on to the week's choice.
+    game.tw.step(3);
+    EXPECT_EQ(game.world().sceneName(), "NewConversation");
+    ASSERT_NE(game.world().find("ErrorNotice"), nullptr);
+    EXPECT_NE(game.world().find("ErrorNoticeText"), nullptr);
+    EXPECT_EQ(game.world().find("ErrorRetry"), nullptr);
+    eng::Object* goOn = game.world().find("ErrorGoOn");
+    ASSERT_NE(goOn, nullptr);
+    game.world().queuePress(*goOn);
+    game.tw.step(2);
+    EXPECT_EQ(game.world().sceneName(), "NANIWO");
 }
 
 INSTANTIATE_TEST_SUITE_P(

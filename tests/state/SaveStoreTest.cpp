@@ -221,7 +221,50 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& good) { return edited(good, [](auto& j) { j["ItemList"][1] = 3; }); }, "ItemList"},
         RefusalCase{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "refused"},
         RefusalCase{"NotAnObject", [](const std::string&) { return std::string("[1041]"); }, "object"},
-        RefusalCase{"Empty", [](const std::string&) { return std::string(); }, "refused"}),
+        RefusalCase{"Empty", [](const std::string&) { return std::string(); }, "refused"},
+        // Values of the right JSON type outside the field's domain: a week after the largest
+        // integer would overflow, a cursor past the slots or a monster outside every maze would
+        // index past a table.
+        RefusalCase{"DateBeyondEveryDate", [](const std::string& good) { return edited(good, [](auto& j) { j["Date"] = 2147483647; }); },
+                    "\"Date\""},
+        RefusalCase{"DateAfterTheLastWeek", [](const std::string& good) { return edited(good, [](auto& j) { j["Date"] = 3024; }); },
+                    "\"Date\""},
+        RefusalCase{"DateWithWeekFive", [](const std::string& good) { return edited(good, [](auto& j) { j["Date"] = 1045; }); },
+                    "\"Date\""},
+        RefusalCase{"CursorPastTheSlots", [](const std::string& good) { return edited(good, [](auto& j) { j["a"] = 41; }); }, "\"a\""},
+        RefusalCase{"CounterNearOverflow",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["baseballcount"] = 2147483647; }); },
+                    "\"baseballcount\""},
+        RefusalCase{"NegativeEpisode",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["humancountflag"][3] = -1; }); },
+                    "\"humancountflag[3]\""},
+        RefusalCase{"HugeScore", [](const std::string& good) { return edited(good, [](auto& j) { j["Japanese"] = 3.0e38; }); },
+                    "\"Japanese\""},
+        RefusalCase{"UnknownItem", [](const std::string& good) { return edited(good, [](auto& j) { j["ItemList"][1] = "ピザ"; }); },
+                    "\"ItemList[1]\""},
+        RefusalCase{"MoveSpelledAsInTemplates",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["KillList"][1] = "Subjunctive_mood"; }); },
+                    "\"KillList[1]\""},
+        RefusalCase{"UnknownCareer", [](const std::string& good) { return edited(good, [](auto& j) { j["university"] = "宇宙飛行士"; }); },
+                    "\"university\""},
+        RefusalCase{"UnknownFlagState",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["FlagStateList"][2] = "Married"; }); },
+                    "\"FlagStateList[2]\""},
+        RefusalCase{"UnknownCharacter",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["HumanList"][5] = "../../x"; }); },
+                    "\"HumanList[5]\""},
+        RefusalCase{"PlayerOutsideEveryMaze",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["PPosission"] = 1024; }); }, "\"PPosission\""},
+        RefusalCase{"MonsterOutsideEveryMaze",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["EPosission"][1] = -7; }); },
+                    "\"EPosission[1]\""},
+        RefusalCase{"UnknownMonsterKind", [](const std::string& good) { return edited(good, [](auto& j) { j["Edate"][0] = 16; }); },
+                    "\"Edate[0]\""},
+        RefusalCase{"UnknownBehaviour", [](const std::string& good) { return edited(good, [](auto& j) { j["Ebehave"][0] = 4; }); },
+                    "\"Ebehave[0]\""},
+        RefusalCase{"BattleWithNoSuchMonster",
+                    [](const std::string& good) { return edited(good, [](auto& j) { j["BattleEnemyNumber"] = 15; }); },
+                    "\"BattleEnemyNumber\""}),
     [](const testing::TestParamInfo<RefusalCase>& row) { return std::string(row.param.name); });
 
 TEST(SaveStore, MissingSaveFileIsRefusedToo) {
@@ -231,13 +274,13 @@ TEST(SaveStore, MissingSaveFileIsRefusedToo) {
     EXPECT_EQ(w.store().Status.NAME, "いまの学生");
 }
 
-TEST(SaveStore, ValuesOfTheRightShapeAreTakenAsTheyAre) {
+TEST(SaveStore, ValuesWithinTheirDomainsAreTakenAsTheyAre) {
     StoreWorld w;
-    w.write(seishun::kSaveFile, "{\"NAME\":\"X\",\"Date\":9999,\"MENTAL\":-4,\"university\":\"宇宙飛行士\"}");
+    w.write(seishun::kSaveFile, "{\"NAME\":\"X\",\"Date\":1011,\"MENTAL\":-4,\"university\":\"芸人\"}");
     w.store().LoadPlayerData();
-    EXPECT_EQ(w.store().Status.Date, 9999);
+    EXPECT_EQ(w.store().Status.Date, 1011);
     EXPECT_EQ(w.store().Status.MENTAL, -4);
-    EXPECT_EQ(w.store().Status.university, "宇宙飛行士");
+    EXPECT_EQ(w.store().Status.university, "芸人");
     EXPECT_EQ(w.store().Status.turn, 100);  // absent keys keep the fresh record's values
 }
 
