@@ -12,6 +12,8 @@ namespace eng {
 class Log {
 public:
     enum class Level { Info, Warning, Error };
+    // Bytes of a message at most; longer ones (quoting outside input) are cut.
+    static constexpr std::size_t kLongestLine = 4000;
 
     void info(std::string_view message) { write(Level::Info, message); }
     void warning(std::string_view message) { write(Level::Warning, message); }
@@ -28,7 +30,6 @@ public:
 
 private:
     static constexpr std::size_t kKeptLines = 2000;
-    static constexpr std::size_t kLongestLine = 4000;  // bytes; longer messages are cut
     std::vector<std::string> lines_;
     bool echo_ = true;
 };

@@ -1,5 +1,6 @@
 // Assets by name, confined to their roots: names come partly from save files and templates.
 #include "platform/AssetStore.h"
+#include "platform/FileRead.h"
 #include "platform/Log.h"
 #include "support/TestWorld.h"
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +101,16 @@ TEST_F(AssetStoreTest, ReadsAPicturesSizeFromItsHeader) {
     EXPECT_FALSE(store->pictureExists("UI/Fake"));
     EXPECT_TRUE(log.contains("UI/Fake"));
     EXPECT_FALSE(store->pictureExists("../assets/UI/Button"));
+}
+
+TEST_F(AssetStoreTest, ATemplateThatIsNoFileOrTooLargeIsNotRead) {
+    const fs::path folder = dir.path() / "assets/ALLConversation/General";
+    ASSERT_EQ(::mkfifo((folder / "Pipe.json").c_str(), 0600), 0);
+    EXPECT_EQ(store->readText("ALLConversation/General/Pipe"), std::nullopt);  // not a file: not there
+    writeFile(folder / "Huge.json", "{}");
+    fs::resize_file(folder / "Huge.json", eng::kMaxDataFileBytes + 1);
+    EXPECT_EQ(store->readText("ALLConversation/General/Huge"), std::nullopt);
+    EXPECT_TRUE(log.contains("larger than"));
 }
 
 } // namespace

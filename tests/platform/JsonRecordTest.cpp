@@ -177,4 +177,32 @@ INSTANTIATE_TEST_SUITE_P(
                     SetCase{"NotJson", "Date", std::nullopt, "10 73", "not valid JSON", "\"Date\":1041"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A record that names its own domain: reading and setting both ask it, and a refusal changes
+// nothing.
+struct Counted {
+    int count = 1;
+    std::optional<std::string> domainFault() const {
+        if (count >= 0 && count <= 10) return std::nullopt;
+        return "key \"count\": expected 0 to 10, found " + std::to_string(count);
+    }
+    static constexpr bool kJsonRecord = true;
+    template <class V>
+    void fields(V& v) {
+        v("count", count);
+    }
+};
+
+TEST(JsonRecord, AValueOutsideTheRecordsDomainIsRefusedByTheReaderAndBySet) {
+    Counted c;
+    EXPECT_EQ(eng::readRecord(R"({"count":7})", c), std::nullopt);
+    EXPECT_EQ(c.count, 7);
+    const auto read = eng::readRecord(R"({"count":2147483647})", c);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_NE(read->find("\"count\""), std::string::npos) << *read;
+    EXPECT_EQ(c.count, 7);
+    const auto set = eng::setRecordField(c, "count", std::nullopt, "-1");
+    ASSERT_TRUE(set.has_value());
+    EXPECT_EQ(c.count, 7);
+}
+
 } // namespace

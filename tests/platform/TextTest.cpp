@@ -1,5 +1,6 @@
 // The text helpers: pattern split, sorting, number forms and UTF-8 characters.
 #include "platform/EngineError.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,24 @@ TEST(Text, ReplacesAndRemovesEveryOccurrence) {
     EXPECT_EQ(text::replaceAll("pppppくん、pppppくん", "ppppp", "太郎"), "太郎くん、太郎くん");
     EXPECT_EQ(text::removeAll("Kamo(Clone)", "(Clone)"), "Kamo");
     EXPECT_EQ(text::replaceAll("abc", "", "x"), "abc");
+}
+
+TEST(Text, LongTextsAreClippedForTheLogBetweenCharacters) {
+    EXPECT_EQ(text::clipped("Kiryu3"), "Kiryu3");
+    const std::string name = "ALLConversation/" + std::string(5000, 'a');
+    const std::string clipped = text::clipped(name);
+    EXPECT_LT(clipped.size(), 200u);
+    EXPECT_NE(clipped.find("(5016 bytes)"), std::string::npos) << clipped;
+    // Three bytes per character: a cut in the middle of one backs up to its start.
+    EXPECT_EQ(text::clipped("あいうえお", 7), "あい… (15 bytes)");
+}
+
+TEST(Log, CutsALineThatQuotesTooMuch) {
+    eng::Log log;
+    log.setEcho(false);
+    log.error("no template named '" + std::string(100000, 'x') + "'");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_LT(log.lines().front().size(), eng::Log::kLongestLine + 100);
 }
 
 } // namespace

@@ -81,14 +81,64 @@ TEST_P(UnreadableRecords, AreSetAsideAndTheGameGoesOnWithFreshRecords) {
 }
 
 std::string unreadableName(const testing::TestParamInfo<const char*>& row) {
-    constexpr const char* kNames[] = {"Truncated", "NotJson", "ShortSlotArray", "WrongType", "NotAnObject"};
+    constexpr const char* kNames[] = {"Truncated",   "NotJson",        "ShortSlotArray",  "WrongType",
+                                      "NotAnObject", "UnknownSaveFlag", "HugeRepeatCount", "UnknownCareer"};
     return kNames[row.index];
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableRecords,
                          testing::Values("{\"RepeatCount\":3,\"ZezirizusList\":[{\"Name\":\"先", "not json",
-                                         "{\"FlagStateList\":[true,false]}", "{\"SaveOrNot\":\"yes\"}", "[]"),
+                                         "{\"FlagStateList\":[true,false]}", "{\"SaveOrNot\":\"yes\"}", "[]",
+                                         "{\"CorrectSaveFlag\":3}", "{\"RepeatCount\":2147483647}",
+                                         "{\"SinroList\":[\"宇宙\",\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\",\"10\",\"11\",\"12\","
+                                         "\"13\",\"14\",\"15\",\"16\",\"17\",\"18\",\"19\",\"20\"]}"),
                          unreadableName);
+
+// Records of earlier games, as a later launch finds them.
+MostBiggestData recordsWithHistory() {
+    MostBiggestData records;
+    records.SaveOrNot = true;
+    records.FlagStateList[7] = true;
+    records.SinroStateList[4] = true;
+    seishun::ValueList senior;
+    senior.Name = "先輩";
+    senior.End = "慶凰大学";
+    senior.finishedpeople = "/Kamo";
+    records.ZezirizusList.push_back(senior);
+    return records;
+}
+
+TEST(LifetimeRecords, AreReadBeforeAFailedStartUpWriteAndSoNeverWrittenOverWithFreshOnes) {
+    StoreWorld w(StoreWorld::Start::Later);
+    w.write(seishun::kRecordsFile, eng::writeRecord(recordsWithHistory()));
+    // The pristine copy is missing; writing it fails as a full disk would.
+    int opens = 0;
+    w.tw.storage->setFaultInjector([&](std::string_view stage) {
+        if (stage == "open") ++opens;
+        return opens == 2 && stage == "write";
+    });
+    w.start();
+    EXPECT_TRUE(w.tw.log.contains("bigInitial.json"));
+    EXPECT_EQ(fieldsOf(w.records().BigData), fieldsOf(recordsWithHistory()));
+
+    w.store().SavePlayerData();
+    MostBiggestData expected = recordsWithHistory();
+    expected.CorrectSaveFlag = SaveFlag::PassiveSave;
+    MostBiggestData saved;
+    ASSERT_EQ(eng::readRecord(w.file(seishun::kRecordsFile), saved), std::nullopt);
+    EXPECT_EQ(fieldsOf(saved), fieldsOf(expected));
+}
+
+TEST(LifetimeRecords, ThatCanBeNeitherReadNorSetAsideAreNeverWrittenOver) {
+    StoreWorld w(StoreWorld::Start::Later);
+    w.write(seishun::kRecordsFile, "{\"RepeatCount\":3,\"ZezirizusList\":[{\"Name\":\"先");
+    for (int n = 1; n < 1000; ++n) w.write(std::string(seishun::kRecordsFile) + ".unreadable-" + std::to_string(n), "");
+    const std::string kept = w.file(seishun::kRecordsFile);
+    w.start();
+    EXPECT_TRUE(w.tw.log.contains("not written over"));
+    EXPECT_THROW(w.store().SavePlayerData(), eng::EngineError);
+    EXPECT_EQ(w.file(seishun::kRecordsFile), kept);
+}
 
 TEST(LifetimeRecords, ChangeCorectSaveFlagClearsThePunishmentWhenCreated) {
     StoreWorld w;

@@ -144,4 +144,32 @@ TEST(Mystatus, AGameRunsThrough139ValidWeeksToGraduation) {
     EXPECT_EQ(s.Date, 3031);
 }
 
+struct DateCase {
+    int date;
+    bool valid;
+};
+
+class DateCode : public testing::TestWithParam<DateCase> {};
+
+TEST_P(DateCode, IsADateOfTheGameOnlyWithinItsGradesMonthsAndWeeks) { EXPECT_EQ(Mystatus::isDateCode(GetParam().date), GetParam().valid); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateCode,
+    testing::Values(DateCase{1041, true}, DateCase{1011, true}, DateCase{1124, true}, DateCase{2034, true}, DateCase{3023, true},
+                    DateCase{3031, true}, DateCase{3024, false}, DateCase{3032, false}, DateCase{1040, false}, DateCase{1045, false},
+                    DateCase{1131, false}, DateCase{1001, false}, DateCase{4041, false}, DateCase{41, false}, DateCase{0, false},
+                    DateCase{-1041, false}, DateCase{2147483647, false}),
+    [](const testing::TestParamInfo<DateCase>& row) {
+        return (row.param.date < 0 ? "Minus" + std::to_string(-row.param.date) : std::to_string(row.param.date));
+    });
+
+TEST(Mystatus, NoWeekFollowsTheGraduationAndNoDateOutsideTheGameMovesOn) {
+    for (const int date : {3031, 2147483647, -5, 1045}) {
+        Mystatus s;
+        s.Date = date;
+        s.advanceWeek();
+        EXPECT_EQ(s.Date, date);
+    }
+}
+
 } // namespace

@@ -72,6 +72,20 @@ TEST(SaveStore, NewStudentReadFromTheStartingValuesKeepsTheRecordsOwnDefaultsEls
     EXPECT_EQ(s.koshienflag, false);
 }
 
+TEST(SaveStore, AFolderThatCannotBeWrittenStillBeginsANewStudentFromTheStartingValuesInMemory) {
+    StoreWorld w(StoreWorld::Start::Later);
+    w.tw.storage->setFaultInjector([](std::string_view stage) { return stage == "open"; });
+    w.start();  // no start-up write lands, and none stops the start
+    EXPECT_FALSE(w.tw.storage->exists(seishun::kInitialFile));
+    EXPECT_EQ(w.tw.storage->failedWrites(), 3u);  // the starting values, the records, their pristine copy
+    w.store().LoadInitialData();
+    EXPECT_EQ(fieldsOf(w.store().Status), fieldsOf([] {
+                  Mystatus expected;
+                  EXPECT_EQ(eng::readRecord(eng::writeRecord(seishun::InitialStatus()), expected), std::nullopt);
+                  return expected;
+              }()));
+}
+
 Mystatus unusualStudent() {
     Mystatus s;
     s.NAME = "佐藤";
