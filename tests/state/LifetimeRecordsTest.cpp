@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST(LifetimeRecords, AreReadBeforeAFailedStartUpWriteAndSoNeverWrittenOverWithF
 TEST(LifetimeRecords, ThatCanBeNeitherReadNorSetAsideAreNeverWrittenOver) {
     StoreWorld w(StoreWorld::Start::Later);
     w.write(seishun::kRecordsFile, "{\"RepeatCount\":3,\"ZezirizusList\":[{\"Name\":\"先");
-    for (int n = 1; n < 1000; ++n) w.write(std::string(seishun::kRecordsFile) + ".unreadable-" + std::to_string(n), "");
+    // Every name it could be set aside under is taken.
+    for (int n = 1; n < 1000; ++n) std::ofstream(w.tw.storage->pathOf(std::string(seishun::kRecordsFile) + ".unreadable-" + std::to_string(n)));
     const std::string kept = w.file(seishun::kRecordsFile);
     w.start();
     EXPECT_TRUE(w.tw.log.contains("not written over"));
