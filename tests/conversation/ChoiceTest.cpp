@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"StatusTokyoChoice", "C2_1", "TwoChoise", "TokyoPass", "選択の後。"},
                       AnswerCase{"StatusTokyoChance", "C2_1", "TwoChoise", "TokyoPass", "確率の後。"}));
 
-TEST(Answer, AFollowUpWithoutTemplateCreatesNothingIsLoggedAndGoesBackToTheWeeksChoice) {
+TEST(Answer, AFollowUpWithoutTemplateCreatesNothingIsLoggedAndToldWithTheWeeksChoiceAsTheWayOn) {
     Choice choice("StatusChoice3");
     choice.playLines();
     choice.tapButton("ChoiseButton3_2(Clone)");
@@ -178,6 +178,10 @@ TEST(Answer, AFollowUpWithoutTemplateCreatesNothingIsLoggedAndGoesBackToTheWeeks
     ASSERT_GE(lines.size(), 2U);
     EXPECT_NE(lines[0].find("ALLConversation/General/StatusNowhere"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("back to the week's choice"), std::string::npos) << lines[1];
+    eng::Object* goOn = choice.game.world().find("ErrorGoOn");
+    ASSERT_NE(goOn, nullptr);
+    choice.game.world().queuePress(*goOn);
+    choice.game.tw.step(2);
     EXPECT_EQ(choice.game.world().sceneName(), "NANIWO");
 }
 
