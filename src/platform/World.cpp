@@ -366,6 +366,9 @@ Object* World::focusedInput() const {
 void World::processInput(const FrameInput& input) {
     pointer_.down = input.pointerDown;
     pointer_.up = input.pointerUp;
+    pointer_.wheel = input.wheel;
+    controlHeld_ = input.controlHeld;
+    unclaimedKeys_.clear();
     if (input.pointerPosition) pointer_.position = *input.pointerPosition;
     if (input.pointerDown) pointer_.held = true;
     if (input.pointerUp) pointer_.held = false;
@@ -407,7 +410,9 @@ void World::processInput(const FrameInput& input) {
             auto& f = field->require<InputField>();
             if (key == Key::Backspace) guard(field, "InputField.onValueChanged", [&] { f.backspace(); });
             if (key == Key::Enter && f.onEndEdit) guard(field, "InputField.onEndEdit", [&] { f.onEndEdit(f.text()); });
+            if (key == Key::Backspace || key == Key::Enter) continue;
         }
+        unclaimedKeys_.push_back(key);
     }
     if (Object* field = focusedInput(); field != nullptr) {
         auto& f = field->require<InputField>();
@@ -420,6 +425,8 @@ void World::processInput(const FrameInput& input) {
 }
 
 // ---- Screen ----------------------------------------------------------------------------------
+
+bool World::keyUnclaimed(Key key) const { return std::find(unclaimedKeys_.begin(), unclaimedKeys_.end(), key) != unclaimedKeys_.end(); }
 
 Camera* World::mainCamera() const {
     std::vector<Object*> stack;

@@ -90,6 +90,13 @@ public:
     [[nodiscard]] double time() const { return time_; }
     [[nodiscard]] float deltaTime() const { return static_cast<float>(deltaTime_); }
     [[nodiscard]] const PointerState& pointer() const { return pointer_; }
+    // The interactable the pointer went down on and has not yet been released from (null for
+    // a press on nothing that reacts).
+    [[nodiscard]] Object* pointerTarget() const { return pressCandidate_.get(); }
+    // Keys of this frame that pressed no button and went to no text field, in order.
+    [[nodiscard]] const std::vector<Key>& unclaimedKeys() const { return unclaimedKeys_; }
+    [[nodiscard]] bool keyUnclaimed(Key key) const;
+    [[nodiscard]] bool controlHeld() const { return controlHeld_; }
     // The runner presses a button or toggle "as a touch would" in the next frame.
     void queuePress(Object& object);
 
@@ -185,6 +192,8 @@ private:
     double deltaTime_ = 1.0 / 60.0;
     PointerState pointer_;
     Ref<Object> pressCandidate_;
+    std::vector<Key> unclaimedKeys_;
+    bool controlHeld_ = false;
     Ref<Object> focused_;
     std::vector<Ref<Object>> queuedPresses_;
     ScreenSize screen_{};

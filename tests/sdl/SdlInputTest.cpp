@@ -211,14 +211,20 @@ TEST_F(SdlInputTest, KeysMapAsAPlayerExpects) {
         {SDLK_UP, false, {Key::Up}, WindowAction::None},
         {SDLK_w, false, {Key::Up}, WindowAction::None},
         {SDLK_DOWN, false, {Key::Down}, WindowAction::None},
-        {SDLK_s, false, {Key::Down}, WindowAction::None},
+        {SDLK_s, false, {Key::S}, WindowAction::None},  // no screen here moves by WASD
         {SDLK_LEFT, false, {Key::Left}, WindowAction::None},
-        {SDLK_a, false, {Key::Left}, WindowAction::None},
+        {SDLK_a, false, {Key::A}, WindowAction::None},
         {SDLK_RIGHT, false, {Key::Right}, WindowAction::None},
         {SDLK_d, false, {Key::Right}, WindowAction::None},
         {SDLK_ESCAPE, false, {Key::Escape}, WindowAction::None},
         {SDLK_BACKSPACE, false, {Key::Backspace}, WindowAction::None},
         {SDLK_BACKSPACE, true, {Key::Backspace}, WindowAction::None},
+        {SDLK_PAGEUP, false, {Key::PageUp}, WindowAction::None},
+        {SDLK_PAGEDOWN, false, {Key::PageDown}, WindowAction::None},
+        {SDLK_HOME, false, {Key::Home}, WindowAction::None},
+        {SDLK_END, false, {Key::End}, WindowAction::None},
+        {SDLK_F1, false, {Key::F1}, WindowAction::None},
+        {SDLK_PRINTSCREEN, false, {Key::PrintScreen}, WindowAction::None},
         // A held key steps the maze once, not at the keyboard's repeat rate.
         {SDLK_UP, true, {}, WindowAction::None},
         {SDLK_m, false, {}, WindowAction::ToggleMute},
@@ -237,6 +243,48 @@ TEST_F(SdlInputTest, KeysMapAsAPlayerExpects) {
     EXPECT_EQ(feed(quit), WindowAction::Quit);
 }
 
+TEST_F(SdlInputTest, AAndSMoveWhereAScreenMovesByTheirKeys) {
+    auto& canvas = t.world->create("Canvas");
+    canvas.add<eng::Canvas>();
+    t.world->create("West", &canvas).add<eng::Button>().keys = {Key::Left};
+    feed(keyDown(SDLK_a));
+    EXPECT_EQ(input.takeFrame().keys, std::vector<Key>{Key::Left});
+    feed(keyDown(SDLK_s));
+    EXPECT_EQ(input.takeFrame().keys, std::vector<Key>{Key::S}) << "no button moves down";
+}
+
+TEST_F(SdlInputTest, TheWheelAndAHeldCtrlGoWithTheFrame) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.preciseY = 2;
+    feed(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1;
+    feed(wheel);
+    auto frame = input.takeFrame();
+    EXPECT_FLOAT_EQ(frame.wheel, 1) << "a flipped wheel's step is turned back";
+    EXPECT_FALSE(frame.controlHeld);
+    EXPECT_FLOAT_EQ(input.takeFrame().wheel, 0);
+
+    SDL_Event ctrl{};
+    ctrl.type = SDL_KEYDOWN;
+    ctrl.key.keysym.sym = SDLK_LCTRL;
+    feed(ctrl);
+    EXPECT_TRUE(input.takeFrame().controlHeld);
+    EXPECT_TRUE(input.takeFrame().controlHeld) << "held until released";
+    ctrl.key.keysym.sym = SDLK_RCTRL;
+    feed(ctrl);
+    ctrl.type = SDL_KEYUP;
+    ctrl.key.keysym.sym = SDLK_LCTRL;
+    feed(ctrl);
+    EXPECT_TRUE(input.takeFrame().controlHeld) << "the right one is still down";
+    ctrl.key.keysym.sym = SDLK_RCTRL;
+    feed(ctrl);
+    EXPECT_FALSE(input.takeFrame().controlHeld);
+}
+
 TEST_F(SdlInputTest, WhileATextFieldHasTheFocusLettersAreTyped) {
     focusTextField();
     EXPECT_EQ(feed(keyDown(SDLK_m)), WindowAction::None) << "M is a letter here";
@@ -248,10 +296,17 @@ TEST_F(SdlInputTest, WhileATextFieldHasTheFocusLettersAreTyped) {
     EXPECT_FALSE(frame.pointerDown) << "Space types a space instead of tapping";
     EXPECT_EQ(frame.composition, std::optional<std::string>("せいしゅん"));
 
+    // The input method's Enter commits the composition; it is not the field's Enter.
+    feed(keyDown(SDLK_RETURN));
     feed(textInput("青春"));
     feed(keyDown(SDLK_RETURN));
     frame = input.takeFrame();
     EXPECT_EQ(frame.typedText, "青春");
+    EXPECT_TRUE(frame.keys.empty());
+    EXPECT_FALSE(frame.pointerDown);
+    // The next Enter is the player's.
+    feed(keyDown(SDLK_RETURN));
+    frame = input.takeFrame();
     EXPECT_EQ(frame.keys, std::vector<Key>{Key::Enter});
     EXPECT_FALSE(frame.pointerDown);
 

@@ -5,6 +5,7 @@ namespace eng {
 void HeadlessBackend::step() {
     FrameInput input = std::move(next_);
     next_ = FrameInput{};
+    input.controlHeld = controlHeld_;
     world_.step(input, deltaTime_);
 }
 
@@ -15,6 +16,8 @@ void HeadlessBackend::deliver(const FrameInput& input) {
     next_.keys.insert(next_.keys.end(), input.keys.begin(), input.keys.end());
     next_.typedText += input.typedText;
     if (input.composition) next_.composition = input.composition;
+    next_.wheel += input.wheel;
+    next_.controlHeld = next_.controlHeld || input.controlHeld;
 }
 
 void HeadlessBackend::runFrames(int count) {

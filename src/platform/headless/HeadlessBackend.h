@@ -23,6 +23,9 @@ public:
     void deliver(const FrameInput& input);
     // Where the pointer is for the next frame.
     [[nodiscard]] Vec2 pointerPosition() const { return next_.pointerPosition.value_or(world_.pointer().position); }
+    void scrollWheel(float steps) { next_.wheel += steps; }
+    // Held until released, for every following frame.
+    void holdControl(bool held) { controlHeld_ = held; }
 
     // One frame with the input gathered since the last one.
     void step();
@@ -36,6 +39,7 @@ private:
     World& world_;
     double deltaTime_ = 1.0 / 60.0;
     FrameInput next_;
+    bool controlHeld_ = false;
 };
 
 } // namespace eng

@@ -41,6 +41,41 @@ std::optional<Key> moveKey(SDL_Keycode code) {
     }
 }
 
+// Keys that are only themselves.
+std::optional<Key> plainKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_PAGEUP:
+        return Key::PageUp;
+    case SDLK_PAGEDOWN:
+        return Key::PageDown;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    case SDLK_F1:
+        return Key::F1;
+    case SDLK_PRINTSCREEN:
+        return Key::PrintScreen;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A and S are also letters of their own (auto mode, screenshot) on screens that do not move by
+// WASD.
+std::optional<Key> letterKey(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isArrow(SDL_Keycode code) { return code == SDLK_UP || code == SDLK_DOWN || code == SDLK_LEFT || code == SDLK_RIGHT; }
+
 } // namespace
 
 bool keyIsBound(const World& world, Key key) {
@@ -64,6 +99,7 @@ FrameInput& SdlInput::fresh() {
     if (pending_.size() >= kMaxPending) return pending_.back();
     FrameInput frame;
     frame.pointerPosition = position_;
+    frame.controlHeld = controlHeld();
     pending_.push_back(std::move(frame));
     return pending_.back();
 }
@@ -97,13 +133,16 @@ void SdlInput::pointerMoved(Vec2 position) {
 void SdlInput::key(Key k) { current().keys.push_back(k); }
 
 FrameInput SdlInput::takeFrame() {
+    committedFrame_ = false;
     if (pending_.empty()) {
         FrameInput frame;
         frame.pointerPosition = position_;
+        frame.controlHeld = controlHeld();
         return frame;
     }
     FrameInput frame = std::move(pending_.front());
     pending_.pop_front();
+    frame.controlHeld = frame.controlHeld || controlHeld();
     return frame;
 }
 
@@ -128,8 +167,9 @@ WindowAction SdlInput::keyDown(const SDL_KeyboardEvent& event, const World& worl
     }
     if (enter || code == SDLK_SPACE) {
         if (typing) {
-            // Enter ends the editing; Space arrives as typed text.
-            if (enter) key(Key::Enter);
+            // Enter ends the editing, unless it is the input method's own Enter that commits the
+            // text being composed; Space arrives as typed text.
+            if (enter && !composing()) key(Key::Enter);
             return WindowAction::None;
         }
         const Key k = enter ? Key::Enter : Key::Space;
@@ -144,9 +184,19 @@ WindowAction SdlInput::keyDown(const SDL_KeyboardEvent& event, const World& worl
         }
         return WindowAction::None;
     }
-    if (code == SDLK_UP || code == SDLK_DOWN || code == SDLK_LEFT || code == SDLK_RIGHT || !typing) {
-        if (auto move = moveKey(code)) {
+    if (auto plain = plainKey(code)) {
+        key(*plain);
+        return WindowAction::None;
+    }
+    if (isArrow(code) || !typing) {
+        const auto move = moveKey(code);
+        const auto letter = letterKey(code);
+        if (move && (isArrow(code) || !letter || keyIsBound(world, *move))) {
             key(*move);
+            return WindowAction::None;
+        }
+        if (letter) {
+            key(*letter);
             return WindowAction::None;
         }
     }
@@ -192,16 +242,36 @@ WindowAction SdlInput::handle(const SDL_Event& event, const World& world) {
         }
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        // Wheel steps arrive in the frame they happen in; a flipped wheel is turned back.
+        const float steps = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+        current().wheel += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps;
+        break;
+    }
     case SDL_KEYDOWN:
-        return keyDown(event.key, world);
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL) {
+            (event.key.keysym.sym == SDLK_LCTRL ? leftControl_ : rightControl_) = event.type == SDL_KEYDOWN;
+            // A frame in which Ctrl went down counts as held, even if it came up again in it.
+            if (controlHeld()) current().controlHeld = true;
+            break;
+        }
+        if (event.type == SDL_KEYDOWN) return keyDown(event.key, world);
+        break;
     case SDL_TEXTINPUT:
         if (world.focusedInput() != nullptr) current().typedText += event.text.text;
+        // The commit ends the composition; an Enter that the input method lets through after it
+        // still belongs to it.
+        if (!composition_.empty()) committedFrame_ = true;
+        composition_.clear();
         break;
     case SDL_TEXTEDITING:
-        if (world.focusedInput() != nullptr) current().composition = std::string(event.edit.text);
+        composition_ = event.edit.text;
+        if (world.focusedInput() != nullptr) current().composition = composition_;
         break;
     case SDL_TEXTEDITING_EXT:
-        if (world.focusedInput() != nullptr && event.editExt.text != nullptr) current().composition = std::string(event.editExt.text);
+        composition_ = event.editExt.text != nullptr ? event.editExt.text : "";
+        if (world.focusedInput() != nullptr) current().composition = composition_;
         break;
     default:
         break;

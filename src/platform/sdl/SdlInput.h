@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace eng {
 class World;
@@ -22,10 +23,14 @@ enum class WindowAction { None, Quit, ToggleFullscreen, ToggleMute };
 //    from touches are ignored), in the reference view through the world's main camera;
 //  - Enter or Space is a tap at the pointer (down in one frame, up in the next), unless a
 //    button on the screen is bound to that key, which then presses only that button;
-//  - the arrow keys and WASD are the four move keys, Escape and Backspace are themselves;
+//  - the arrow keys and WASD are the four move keys; A and S are the letters A and S instead
+//    where no button of the screen is bound to their move; Escape, Backspace, Page Up, Page
+//    Down, Home, End, F1 and PrtSc are themselves;
+//  - the wheel's steps and whether a Ctrl key is held go with each frame;
 //  - M asks for mute, F11 or Alt+Enter for fullscreen, closing the window to quit;
 //  - while a text field has the focus, letters and Space are typed (SDL's text input and the
-//    input method's composition) instead of acting as keys.
+//    input method's composition) instead of acting as keys, and the Enter with which the input
+//    method commits its composition is not the field's Enter.
 // Presses that come faster than the frames are queued, so that a quick click still arrives as a
 // press in one frame and a release in the same or a later one, never lost.
 class SdlInput {
@@ -51,6 +56,8 @@ public:
     }
 
     [[nodiscard]] bool pointerHeld() const { return held_; }
+    [[nodiscard]] bool controlHeld() const { return leftControl_ || rightControl_; }
+    [[nodiscard]] bool composing() const { return !composition_.empty() || committedFrame_; }
 
 private:
     FrameInput& current();
@@ -66,6 +73,10 @@ private:
     Vec2 position_;
     bool held_ = false;
     std::optional<SDL_FingerID> finger_;
+    std::string composition_;     // the input method's text being composed
+    bool committedFrame_ = false;  // a composition was committed since the last frame was taken
+    bool leftControl_ = false;
+    bool rightControl_ = false;
     float scaleX_ = 1;
     float scaleY_ = 1;
     ScreenSize output_{};
