@@ -3,6 +3,8 @@
 #include "conversation/ConversationFactory.h"
 #include "conversation/ConversationSceneNames.h"
 #include "conversation/ConversationTemplate.h"
+#include "flow/ReadingModes.h"
+#include "flow/StatusBox.h"
 #include "platform/World.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
@@ -70,6 +72,7 @@ eng::Object& ChoicePresenter::answerPanel() const {
 }
 
 void ChoicePresenter::afterLines() {
+    readingModes(world()).stopSkipping();
     isEndMessage = true;
     if (eng::Label* label = messageText.get(); label != nullptr && !SerihuList.empty()) label->text = SerihuList.back();
 }

@@ -51,7 +51,7 @@ protected:
 
 private:
     // The lines are over: the question, the last line, stays in the window (without its end
-    // mark) while the answers are offered.
+    // mark) while the answers are offered. The answers need the player: skipping stops here.
     void afterLines() override;
     // Each frame after the lines: shows the panel of the answers and makes its buttons once.
     void endBehaviour() override;

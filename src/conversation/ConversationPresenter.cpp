@@ -3,7 +3,12 @@
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationSceneNames.h"
 #include "conversation/ConversationTemplate.h"
+#include "conversation/HistoryPanel.h"
 #include "conversation/NamePlate.h"
+#include "conversation/ReadingControls.h"
+#include "flow/Backlog.h"
+#include "flow/ReadLines.h"
+#include "flow/ReadingModes.h"
 #include "flow/StatusBox.h"
 #include "flow/WaitFlasher.h"
 #include "platform/Text.h"
@@ -22,6 +27,9 @@ constexpr float kTouchedTextSpeed = 0.01f;
 // Frame durations are summed in floats; a line typed at 1/60 s a frame must not lose a frame
 // to rounding.
 constexpr float kTimeTolerance = 1e-6f;
+
+// Auto mode waits this long after a finished line, and a little longer for each character.
+constexpr double kAutoPause = 1.0;
 
 // Entering actors take 20 steps of 6 units from their start outside.
 constexpr int kEntranceSteps = 20;
@@ -82,16 +90,29 @@ void ConversationPresenter::update() {
         endBehaviour();
         return;
     }
+    // While the player reads the history or the help, the conversation waits.
+    if (readingPaused()) return;
+    ReadingModes& modes = readingModes(world());
+    const bool skipping = modes.skipping();
     if (WaitTime >= 1) {
-        --WaitTime;
-        return;
+        if (!skipping) {
+            --WaitTime;
+            return;
+        }
+        WaitTime = 0;
     }
-    const bool touched = world().pointer().down;
+    // A press on the message window's own controls is theirs alone.
+    const bool touched = world().pointer().down && !ReadingControls::pressedOn(world());
     if (!isOneMessage) {
-        if (elapsedTime + kTimeTolerance >= NowTextSpeed) typeNextCharacter();
-        elapsedTime += world().deltaTime();
-        if (touched) NowTextSpeed = kTouchedTextSpeed;
-    } else if (touched) {
+        if (skipping && lineWasRead()) {
+            typeWholeLine();
+        } else {
+            if (skipping) modes.stopSkipping();  // the first unread line
+            if (elapsedTime + kTimeTolerance >= NowTextSpeed) typeNextCharacter();
+            elapsedTime += world().deltaTime();
+            if (touched) NowTextSpeed = kTouchedTextSpeed;
+        }
+    } else if (touched || skipping || autoLineDone(modes)) {
         nextLine();
     }
     if (static_cast<std::size_t>(messageNum) >= lineCount()) {
@@ -115,7 +136,36 @@ void ConversationPresenter::typeNextCharacter() {
     }
 }
 
+bool ConversationPresenter::readingPaused() const {
+    return world().find(kHistory) != nullptr;
+}
+
+bool ConversationPresenter::lineWasRead() const { return readLines(world()).wasRead(conversationName(), messageNum); }
+
+void ConversationPresenter::typeWholeLine() {
+    while (!isOneMessage && static_cast<std::size_t>(messageNum) < lineCount()) typeNextCharacter();
+}
+
+bool ConversationPresenter::autoLineDone(const ReadingModes& modes) {
+    if (!modes.autoMode()) {
+        autoElapsed_ = 0;
+        return false;
+    }
+    autoElapsed_ += world().deltaTime();
+    const std::size_t characters = eng::text::characterCount(entry(SerihuList, messageNum));
+    return autoElapsed_ + kTimeTolerance >= ReadingModes::autoPause(kAutoPause, characters);
+}
+
+void ConversationPresenter::recordLine() {
+    if (messageNum < 0 || static_cast<std::size_t>(messageNum) >= lineCount()) return;
+    const std::string speaker = eng::text::replaceAll(entry(Speakers, messageNum), kNamePlaceholder, record().NAME);
+    backlog(world()).add(speaker, SerihuList[static_cast<std::size_t>(messageNum)]);
+    readLines(world()).markRead(conversationName(), messageNum);
+}
+
 void ConversationPresenter::nextLine() {
+    recordLine();
+    autoElapsed_ = 0;
     NowTextSpeed = textSpeed;
     nowTextNum = 0;
     ++messageNum;

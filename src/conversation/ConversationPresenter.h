@@ -16,6 +16,7 @@ namespace seishun {
 
 class DataSaver_Loader;
 class Mystatus;
+class ReadingModes;
 struct ConversationTemplate;
 
 // The visual-novel presentation shared by the conversation controllers: one line at a time,
@@ -104,9 +105,18 @@ protected:
 private:
     void typeNextCharacter();
     void nextLine();
+    // Reading comforts: the history or help open; skipping read lines; auto mode; the history
+    // and the read lines taking the line the player leaves.
+    [[nodiscard]] bool readingPaused() const;
+    [[nodiscard]] bool lineWasRead() const;
+    void typeWholeLine();
+    [[nodiscard]] bool autoLineDone(const ReadingModes& modes);
+    void recordLine();
     void hideBubbles();
     void hideSpeaker();
     [[nodiscard]] std::size_t lineCount() const { return SerihuList.size(); }
+
+    double autoElapsed_ = 0;  // seconds since the current line was finished, in auto mode
 };
 
 } // namespace seishun

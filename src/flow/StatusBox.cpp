@@ -1,6 +1,9 @@
 #include "flow/StatusBox.h"
 
 #include "flow/AudioTry.h"
+#include "flow/Backlog.h"
+#include "flow/ReadLines.h"
+#include "flow/ReadingModes.h"
 #include "flow/WaitFlasher.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
@@ -19,10 +22,16 @@ eng::Object& ensureStatusBox(eng::World& world) {
     box.add<BiggestSave>();
     box.add<AudioTry>();
     box.add<WaitFlasher>();
+    box.add<Backlog>();
+    box.add<ReadLines>();
+    box.add<ReadingModes>();
     return box;
 }
 
 AudioTry& musicPlayer(const eng::World& world) { return statusBoxService<AudioTry>(world); }
 WaitFlasher& flasher(const eng::World& world) { return statusBoxService<WaitFlasher>(world); }
+Backlog& backlog(const eng::World& world) { return statusBoxService<Backlog>(world); }
+ReadLines& readLines(const eng::World& world) { return statusBoxService<ReadLines>(world); }
+ReadingModes& readingModes(const eng::World& world) { return statusBoxService<ReadingModes>(world); }
 
 } // namespace seishun

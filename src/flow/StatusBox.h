@@ -6,6 +6,9 @@
 namespace seishun {
 
 class AudioTry;
+class Backlog;
+class ReadingModes;
+class ReadLines;
 class WaitFlasher;
 
 // Creates the status box unless one exists: the persistent object that carries the save store,
@@ -18,5 +21,11 @@ eng::Object& ensureStatusBox(eng::World& world);
 // the moment of use. Each throws EngineError when the box or the service is missing.
 [[nodiscard]] AudioTry& musicPlayer(const eng::World& world);
 [[nodiscard]] WaitFlasher& flasher(const eng::World& world);
+
+// The reading comforts on the box: the lines of this sitting, the lines read in any game, and
+// the auto and skip modes.
+[[nodiscard]] Backlog& backlog(const eng::World& world);
+[[nodiscard]] ReadLines& readLines(const eng::World& world);
+[[nodiscard]] ReadingModes& readingModes(const eng::World& world);
 
 } // namespace seishun

@@ -5,6 +5,7 @@
 #include "conversation/NamePlate.h"
 #include "conversation/SetConversation.h"
 #include "flow/StatusBox.h"
+#include "scenes/ReadingWidgets.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -12,11 +13,13 @@ namespace seishun {
 
 namespace {
 
-// Layers, bottom to top: the background, the actors, the message window, the flash.
+// Layers, bottom to top: the background, the actors, the message window, the answers, the
+// history, the flash.
 constexpr int kBackgroundLayer = 0;
 constexpr int kActorLayer = 1;
 constexpr int kMessageLayer = 2;
 constexpr int kChoiceLayer = 3;
+constexpr int kHistoryLayer = 6;
 constexpr int kFlashLayer = 10;
 
 // The message window along the bottom edge; the bubbles sit on its upper edge, each on its
@@ -85,6 +88,7 @@ void buildNewConversation(eng::World& world) {
     makeImage(world, choices, kTwoChoise, "UI/Panel", kTwoPanelSize, kTwoPanelPosition).setActive(false);
     makeImage(world, choices, kThreeChoise, "UI/Panel", kThreePanelSize, kThreePanelPosition).setActive(false);
 
+    makeReadingControls(world, messages, makeHistory(world, kHistoryLayer));
     makeCanvas(world, kFlashCanvas, kFlashLayer);
 
     ensureStatusBox(world);

@@ -89,6 +89,19 @@ def name_plate(w, h, ss=4):
     return c.image()
 
 
+def chip(w, h, on, ss=4):
+    """A small control on the message window; lit when its mode is on."""
+    c = Canvas(w, h, ss)
+    r = h * 0.5 - 4
+    c.rrect((4, 6, w - 2, h - 1), r, fill=(20, 30, 70, 60))
+    if on:
+        c.rrect((2, 2, w - 4, h - 5), r, fill=PINK, outline=(255, 255, 255), width=4)
+        c.rrect((10, 8, w - 12, h * 0.42), r * 0.6, fill=(255, 255, 255, 70))
+    else:
+        c.rrect((2, 2, w - 4, h - 5), r, fill=(255, 255, 255, 235), outline=PINK_LIGHT, width=4)
+    return c.image()
+
+
 def bubble(w, h, right, ss=4):
     c = Canvas(w, h, ss)
     bx0, by0, bx1, by1 = 8, 6, w - 8, h - 34
@@ -273,6 +286,8 @@ def build(out):
         out.png("UI/Panel", panel(800, 600))
         out.png("UI/MessageWindow", message_window(1560, 260))
         out.png("UI/NamePlate", name_plate(440, 84))
+        out.png("UI/Chip", chip(180, 60, on=False))
+        out.png("UI/ChipOn", chip(180, 60, on=True))
         out.png("UI/BubbleLeft", bubble(180, 120, right=False))
         out.png("UI/BubbleRight", bubble(180, 120, right=True))
         out.png("UI/GaugeBack", gauge_back(400, 40))

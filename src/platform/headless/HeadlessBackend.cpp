@@ -5,7 +5,7 @@ namespace eng {
 void HeadlessBackend::step() {
     FrameInput input = std::move(next_);
     next_ = FrameInput{};
-    input.controlHeld = controlHeld_;
+    input.controlHeld = input.controlHeld || controlHeld_;
     world_.step(input, deltaTime_);
 }
 
