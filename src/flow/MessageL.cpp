@@ -11,20 +11,7 @@
 #include "state/DataSaver_Loader.h"
 #include "state/SceneNames.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace seishun {
-
-namespace {
-// The separator joins pieces with any white space around it; white space in the separator
-// itself does not count.
-std::string splitPattern(const std::string& separator) {
-    std::string bare = separator;
-    bare.erase(std::remove_if(bare.begin(), bare.end(), [](unsigned char c) { return std::isspace(c) != 0; }), bare.end());
-    return "\\s*" + bare + "\\s*";
-}
-} // namespace
 
 void MessageL::awake() {
     auto* label = object().getInChildren<eng::Label>(true);
@@ -51,7 +38,7 @@ const std::string& MessageL::piece() const { return splitMessage.at(static_cast<
 void MessageL::SetMessage(const std::string& message) {
     panel().setActive(true);
     allMessage = message;
-    splitMessage = eng::text::regexSplit(message, splitPattern(splitString));
+    splitMessage = eng::text::splitPages(message, splitString);
     nowTextNum = 0;
     messageNum = 0;
     text().text.clear();

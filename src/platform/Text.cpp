@@ -3,6 +3,7 @@
 #include "platform/EngineError.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,14 @@ std::string regexEscape(std::string_view literal) {
         out += c;
     }
     return out;
+}
+
+std::vector<std::string> splitPages(const std::string& input, std::string_view separator) {
+    std::string bare;
+    for (char c : separator) {
+        if (std::isspace(static_cast<unsigned char>(c)) == 0) bare += c;
+    }
+    return regexSplit(input, "\\s*" + regexEscape(bare) + "\\s*");
 }
 
 void sortAscending(std::vector<std::string>& texts) { std::sort(texts.begin(), texts.end()); }

@@ -12,6 +12,10 @@ namespace eng::text {
 // there are matches, empty pieces kept. An invalid pattern throws EngineError.
 [[nodiscard]] std::vector<std::string> regexSplit(const std::string& input, const std::string& pattern);
 
+// Splits at every `separator` together with any white space around it; white space inside the
+// separator does not count ("a <> b" at "<>" gives "a" and "b"). Message windows page by it.
+[[nodiscard]] std::vector<std::string> splitPages(const std::string& input, std::string_view separator);
+
 // Escapes every character that has a meaning in a regular expression.
 [[nodiscard]] std::string regexEscape(std::string_view literal);
 

@@ -17,5 +17,6 @@ void buildKmp(eng::World& world);
 void buildIchiran(eng::World& world);
 void buildReview(eng::World& world);
 void buildDebugScene(eng::World& world);
+void buildBattleScene(eng::World& world);
 
 } // namespace seishun

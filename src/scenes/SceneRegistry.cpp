@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "conversation/ConversationFactory.h"
+#include "scenes/BattleTemplates.h"
 #include "scenes/ChoiseButtonTemplates.h"
 #include "scenes/MazeTokenTemplate.h"
 #include "scenes/CollectionTemplates.h"
@@ -13,8 +14,7 @@
 namespace seishun {
 
 std::span<const SceneEntry> sceneRegistry() {
-    // Scenes of later parts of the game (the battle) join this list as they are built; until
-    // then loading one logs that it does not exist yet.
+    // Every scene of the game.
     static const std::array kScenes = {
         SceneEntry{kTitleScene, &buildTitleDummy},
         SceneEntry{kMenuScene, &buildGameOrDic},
@@ -24,6 +24,7 @@ std::span<const SceneEntry> sceneRegistry() {
         SceneEntry{kMovieScene, &buildMovie},
         SceneEntry{kConversationScene, &buildNewConversation},
         SceneEntry{kMazeScene, &buildKmp},
+        SceneEntry{kBattleScene, &buildBattleScene},
         SceneEntry{kDictionaryScene, &buildIchiran},
         SceneEntry{kReviewScene, &buildReview},
         SceneEntry{kDebugScene, &buildDebugScene},
@@ -37,6 +38,7 @@ void registerTemplates(eng::World& world) {
     registerChoiseButtonTemplates(world);
     registerMazeTokenTemplate(world);
     registerCollectionTemplates(world);
+    registerBattleTemplates(world);
 }
 
 } // namespace seishun

@@ -20,8 +20,19 @@ inline constexpr int KoshienMentalDay = 3063;
 // No week of the game (weeks are numbered from 1); the dated events' list names it all the same.
 inline constexpr int kNoDate = 1040;
 
+// The periodic tests of each school year: July, December and March.
+inline constexpr int kJulyTest1 = 1073;
+inline constexpr int kDecemberTest1 = 1123;
+inline constexpr int kMarchTest1 = 1031;
+inline constexpr int kJulyTest2 = 2073;
+inline constexpr int kDecemberTest2 = 2123;
+inline constexpr int kMarchTest2 = 2031;
+inline constexpr int kJulyTest3 = 3073;
+inline constexpr int kDecemberTest3 = 3123;
+
 // The ten exam dates (a maze each): the periodic tests, the common test and the second stage.
-inline constexpr std::array ExamDay = {1073, 1123, 1031, 2073, 2123, 2031, 3073, 3123, CommonTestDay, SecondStageDay};
+inline constexpr std::array ExamDay = {kJulyTest1, kDecemberTest1, kMarchTest1, kJulyTest2,    kDecemberTest2,
+                                       kMarchTest2, kJulyTest3,    kDecemberTest3, CommonTestDay, SecondStageDay};
 
 // The first weeks of the second and third years, on which the transition offers an advert.
 inline constexpr std::array kAdvertDays = {kSecondYearStart, kThirdYearStart};

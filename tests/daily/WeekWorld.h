@@ -7,6 +7,7 @@
 #include "scenes/GameScenes.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
+#include "support/SeedWhere.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -60,16 +61,5 @@ public:
     }
     [[nodiscard]] bool saved() const { return tw.storage->exists("/lagoon.json"); }
 };
-
-// A seed whose generator satisfies `wanted`, so that a test can force the draws of the game:
-// the world's generator is seeded with it right before the action that draws.
-inline std::uint64_t seedWhere(const std::function<bool(eng::Random&)>& wanted) {
-    for (std::uint64_t seed = 1; seed < 2'000'000; ++seed) {
-        eng::Random probe(seed);
-        if (wanted(probe)) return seed;
-    }
-    ADD_FAILURE() << "no seed gives the wanted draws";
-    return 0;
-}
 
 } // namespace testing_support
