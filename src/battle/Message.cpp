@@ -14,6 +14,7 @@
 #include "state/ExamResults.h"
 #include "state/SceneNames.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace seishun {
@@ -229,7 +230,8 @@ void Message::Exp() {
 
 void Message::EnemyBeat(int ENENUM) {
     Mystatus& s = record();
-    if (ENENUM < 0 || static_cast<std::size_t>(ENENUM) >= s.Edate.size() || s.shapeFault()) {
+    const std::size_t held = std::min({s.EPosission.size(), s.ESprite.size(), s.Edate.size(), s.Ebehave.size()});
+    if (ENENUM < 0 || static_cast<std::size_t>(ENENUM) >= held) {
         world().log().error("no monster " + std::to_string(ENENUM) + " in the maze lists; none is removed");
         return;
     }
