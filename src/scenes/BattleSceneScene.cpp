@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kBackground = "BackGround/ExamHall";
 constexpr eng::Color kInk{58, 44, 60, 255};
 constexpr eng::Color kAccent{200, 80, 120, 255};
-constexpr eng::Color kSheet{250, 246, 244, 250};
+constexpr eng::Color kSheet{250, 246, 244, 255};
 constexpr eng::Color kVeil{20, 16, 30, 120};
 
 // The student's card; the gauges' own places come from the battle (left edge at x = -350).
