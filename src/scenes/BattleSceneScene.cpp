@@ -100,6 +100,18 @@ eng::Slider& gauge(eng::World& world, eng::Object& parent, const char* name, con
     return slider;
 }
 
+// The buttons of a menu are laid out row by row from the grid's top-left corner.
+eng::Object& grid(eng::World& world, eng::Object& parent, const char* name, eng::Vec3 corner, int columns, eng::Vec2 cell,
+                  float spacing) {
+    eng::Object& o = world.create(name, &parent);
+    o.localPosition = corner;
+    auto& layout = o.add<eng::GridContainer>();
+    layout.columns = columns;
+    layout.cellSize = cell;
+    layout.spacing = {spacing, spacing};
+    return o;
+}
+
 struct Scene {
     MainBattle& battle;
     Item& items;
@@ -154,12 +166,8 @@ void buildCommands(eng::World& world, MainBattle& battle) {
     band.localPosition = kBandPosition;
     makePicture(world, band, "Frame", "UI/MessageWindow", kBandSize, {});
     makeLabel(world, layer, "Prompt", "どうする？", {260, 60}, {-240, -150, 0}, {.points = 30, .color = kAccent});
-    eng::Object& buttons = world.create(kCommandCanvas, &layer);
-    buttons.localPosition = kCommandGridCorner;
-    auto& grid = buttons.add<eng::GridContainer>();
-    grid.columns = kCommandColumns;
-    grid.cellSize = {kCommandWidth, kCommandHeight};
-    grid.spacing = {kCommandSpacing, kCommandSpacing};
+    eng::Object& buttons = grid(world, layer, kCommandCanvas, kCommandGridCorner, kCommandColumns, {kCommandWidth, kCommandHeight},
+                                kCommandSpacing);
     battle.canvas = buttons.ref();
     battle.FightButton = kFightTemplate;
     battle.ConversationButton = kConversationTemplate;
@@ -195,12 +203,7 @@ void buildItemPanel(eng::World& world, const Scene& scene) {
     sheet(world, panel, "Window", kItemWindowSize, kItemWindowPosition);
     makeLabel(world, panel, "Title", "アイテム", {200, 30}, {0, 176, 0}, {.points = 24, .color = kAccent});
 
-    eng::Object& box = world.create(kItemBox, &panel);
-    box.localPosition = kItemGridCorner;
-    auto& grid = box.add<eng::GridContainer>();
-    grid.columns = kItemColumns;
-    grid.cellSize = {kItemTileSize, kItemTileSize};
-    grid.spacing = {kItemSpacing, kItemSpacing};
+    eng::Object& box = grid(world, panel, kItemBox, kItemGridCorner, kItemColumns, {kItemTileSize, kItemTileSize}, kItemSpacing);
 
     eng::Object& explain = makeLabel(world, panel, "Explain", "アイテムを選んでください", {540, 60}, {0, -90, 0},
                                      {.points = 19, .color = kInk});
