@@ -1,6 +1,7 @@
 // The exam battle: one turn (a command, the damage on both sides, the messages) and one frame of
 // the battle scene with every menu and the item panel open. Reported as a share of the 60 Hz
 // frame budget: "budget_%" is the percent of 1/60 s that one iteration takes.
+#include "BenchSupport.h"
 #include "app/GameHost.h"
 #include "battle/BattleSceneNames.h"
 #include "battle/MainBattle.h"
@@ -16,40 +17,10 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 
 namespace {
-
-struct ScratchDir {
-    ScratchDir() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("seishun-bench-battle-" + std::to_string(rd()));
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
-class BudgetClock {
-public:
-    explicit BudgetClock(benchmark::State& state) : state_(state), begin_(std::chrono::steady_clock::now()) {}
-    ~BudgetClock() {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin_).count();
-        if (state_.iterations() > 0) state_.counters["budget_%"] = seconds / static_cast<double>(state_.iterations()) * 60 * 100;
-    }
-    BudgetClock(const BudgetClock&) = delete;
-    BudgetClock& operator=(const BudgetClock&) = delete;
-
-private:
-    benchmark::State& state_;
-    std::chrono::steady_clock::time_point begin_;
-};
 
 // The game in a battle against the dragon on the first July test, with five moves and a full
 // bag of food.
@@ -99,11 +70,11 @@ struct BattleGame {
 // back after each turn, so every turn starts alike and none ends the battle. Its share of the
 // budget is the whole exchange against one frame's time.
 void BM_BattleTurn(benchmark::State& state) {
-    ScratchDir data;
+    bench::ScratchDir data;
     BattleGame game(data.path);
     eng::Slider& enemy = game.world().require(seishun::kEnemyGauge).require<eng::Slider>();
     eng::Slider& hp = game.world().require(seishun::kHpGauge).require<eng::Slider>();
-    const BudgetClock clock(state);
+    const bench::BudgetClock clock(state);
     for (auto _ : state) {
         seishun::MainBattle& battle = game.battle();
         game.world().queuePress(game.world().require(seishun::kFightCommand));
@@ -135,7 +106,7 @@ BENCHMARK(BM_BattleTurn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // One drawn frame at 1920 x 1080 with the special-move menu, the message window and the item
 // panel of nine items all shown, through the software renderer.
 void BM_BattleFrameEveryMenuOpen1920x1080(benchmark::State& state) {
-    ScratchDir data;
+    bench::ScratchDir data;
     BattleGame game(data.path);
     const eng::ScreenSize size{1920, 1080};
     game.world().setScreenSize(size);
@@ -153,7 +124,7 @@ void BM_BattleFrameEveryMenuOpen1920x1080(benchmark::State& state) {
     battle.Item->setActive(true);
     game.world().require(seishun::kBattleMessageWindow).require<seishun::Message>().SetMessagePanel("ドラゴンの攻撃!!!");
     for (int i = 0; i < 3; ++i) game.frame({}, &renderer);
-    const BudgetClock clock(state);
+    const bench::BudgetClock clock(state);
     for (auto _ : state) game.frame({}, &renderer);
 }
 BENCHMARK(BM_BattleFrameEveryMenuOpen1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime();
