@@ -56,7 +56,7 @@ TEST_P(WonBattle, CountsTheMonsterRemovesItAndReturnsToTheMaze) {
     win(w);
     EXPECT_EQ(w.record().score, 7 + c.gained);
     EXPECT_EQ(w.record().Edate, (std::vector<int>{3, 5}));
-    EXPECT_EQ(w.record().EPosission, (std::vector<int>{100, 102}));
+    EXPECT_EQ(w.record().EPosission, (std::vector<int>{102, 104}));
     EXPECT_EQ(w.record().ESprite.size(), 2u);
     EXPECT_EQ(w.record().Ebehave.size(), 2u);
     EXPECT_EQ(w.record().BattleEnemyNumber, -1);

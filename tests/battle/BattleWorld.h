@@ -20,8 +20,6 @@ namespace testing_support {
 class BattleWorld : public WeekWorld {
 public:
     explicit BattleWorld(std::uint64_t seed = 1) : WeekWorld(seed) {
-        // Until the maze exists, a bare scene of its name takes the way back to it.
-        if (!world().hasScene(seishun::kMazeScene)) world().registerScene(seishun::kMazeScene, [](eng::World&) {});
         seishun::Mystatus& s = record();
         s.NAME = "テスト";
         s.Date = 1073;
@@ -33,7 +31,7 @@ public:
     void mazeOf(int count) {
         seishun::Mystatus& s = record();
         for (int i = 0; i < count; ++i) {
-            s.EPosission.push_back(100 + i);
+            s.EPosission.push_back(102 + i);  // floor cells of the first July test
             s.ESprite.push_back({});
             s.Edate.push_back(3 + i);
             s.Ebehave.push_back(1);
