@@ -40,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"EscapedLiteral", "1+2+3", text::regexEscape("+"), {"1", "2", "3"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(Text, PagesSplitAtTheSeparatorWithoutItsOwnWhiteSpaceAndItsSpecialCharacters) {
+    EXPECT_EQ(text::splitPages("一枚目 <>\n二枚目", "<>"), (Texts{"一枚目", "二枚目"}));
+    EXPECT_EQ(text::splitPages("a <> b", " < > "), (Texts{"a", "b"}));
+    EXPECT_EQ(text::splitPages("x+y", "+"), (Texts{"x", "y"}));
+    EXPECT_EQ(text::splitPages("ひとこと", "<>"), (Texts{"ひとこと"}));
+}
+
 TEST(Text, ABadPatternIsAnEngineError) { EXPECT_THROW((void)text::regexSplit("a", "("), eng::EngineError); }
 
 struct NumberCase {
