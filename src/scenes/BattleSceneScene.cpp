@@ -29,7 +29,6 @@ namespace seishun {
 namespace {
 
 constexpr const char* kBackground = "BackGround/ExamHall";
-constexpr eng::Color kInk{58, 44, 60, 255};
 constexpr eng::Color kAccent{200, 80, 120, 255};
 constexpr eng::Color kSheet{250, 246, 244, 255};
 constexpr eng::Color kVeil{20, 16, 30, 120};
@@ -122,12 +121,12 @@ void buildStudentCard(eng::World& world, eng::Object& canvas, MainBattle& battle
     eng::Object& status = world.create("Status", &canvas);
     sheet(world, status, "Card", kCardSize, kCardPosition);
     battle.selfname = eng::refTo(makeLabel(world, status, "SelfName", "", {260, 30}, {-245, 190, 0},
-                                           {.points = 24, .color = kInk})
+                                           {.points = 24})
                                      .require<eng::Label>());
     makeLabel(world, status, "TurnCaption", "残りターン", {130, 26}, {-300, 150, 0},
               {.points = 18, .color = kAccent, .align = eng::TextAlign::Left});
     battle.TurnNum = eng::refTo(makeLabel(world, status, "TurnNum", "", {100, 30}, {-180, 150, 0},
-                                          {.points = 26, .color = kInk, .align = eng::TextAlign::Right})
+                                          {.points = 26, .align = eng::TextAlign::Right})
                                     .require<eng::Label>());
     makeLabel(world, status, "HPLabel", "HP", {40, 24}, {-374, 100, 0}, {.points = 18, .color = kAccent});
     makeLabel(world, status, "MPLabel", "MP", {40, 24}, {-374, 70, 0}, {.points = 18, .color = kAccent});
@@ -151,7 +150,7 @@ void buildOpponent(eng::World& world, eng::Object& canvas, MainBattle& battle) {
     }
     sheet(world, canvas, "NamePlate", kNamePlateSize, kNamePlatePosition);
     battle.nametext = eng::refTo(makeLabel(world, canvas, "EnemyName", "", {280, 30}, {150, 196, 0},
-                                           {.points = 24, .color = kInk})
+                                           {.points = 24})
                                      .require<eng::Label>());
     eng::Slider& enemy = gauge(world, canvas, kEnemyGauge, "UI/GaugeHP", kEnemyGaugeWidth, {150, 168, 0});
     enemy.setMaxValue(kEnemyGaugeMaximum);
@@ -206,7 +205,7 @@ void buildItemPanel(eng::World& world, const Scene& scene) {
     eng::Object& box = grid(world, panel, kItemBox, kItemGridCorner, kItemColumns, {kItemTileSize, kItemTileSize}, kItemSpacing);
 
     eng::Object& explain = makeLabel(world, panel, "Explain", "アイテムを選んでください", {540, 60}, {0, -90, 0},
-                                     {.points = 19, .color = kInk});
+                                     {.points = 19});
     eng::Object& use = panelButton(world, panel, kUseButton, "つかう", {-100, -152, 0}, eng::Key::Enter);
     eng::Object& back = panelButton(world, panel, kItemBackButton, "とじる", {100, -152, 0}, eng::Key::Escape);
     panel.setActive(false);

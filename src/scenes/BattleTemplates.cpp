@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "scenes/SetupWidgets.h"
 
 #include <array>
 
@@ -15,7 +16,6 @@ namespace seishun {
 
 namespace {
 
-constexpr eng::Color kInk{58, 44, 60, 255};
 constexpr eng::Color kSheet{250, 246, 244, 255};
 
 struct CommandFace {
@@ -39,16 +39,6 @@ constexpr std::array<CommandFace, 13> kCommands = {{
     {kSocialTemplate, "社会"},
 }};
 
-eng::Object& caption(eng::Object& parent, const char* name, const char* text, float points, eng::Vec2 size, eng::Vec3 at) {
-    eng::Object& o = parent.world().create(name, &parent);
-    auto& label = o.add<eng::Label>(text, points, kInk);
-    label.align = eng::TextAlign::Center;
-    label.verticalCenter = true;
-    o.size = size;
-    o.localPosition = at;
-    return o;
-}
-
 void fillCommand(eng::Object& root, const char* text) {
     root.size = {kCommandWidth, kCommandHeight};
     root.add<eng::Image>("UI/Button");
@@ -57,7 +47,8 @@ void fillCommand(eng::Object& root, const char* text) {
         if (MainBattle* b = press.get()) b->OnClick();
     });
     // The face's rim sits low in the picture; the caption is lifted to the middle of the face.
-    caption(root, "Text", text, 22, {kCommandWidth - 20, kCommandHeight - 6}, {0, kCommandHeight * 0.05f, 0});
+    setup::makeLabel(root.world(), root, "Text", text, {kCommandWidth - 20, kCommandHeight - 6}, {0, kCommandHeight * 0.05f, 0},
+                     {.points = 22});
 }
 
 void fillBack(eng::Object& root) {
@@ -76,7 +67,7 @@ void fillMessage(eng::Object& root) {
     frame.add<eng::Image>("UI/MessageWindow");
     frame.size = {780, 130};
     eng::Object& text = world.create("Text", &panel);
-    auto& label = text.add<eng::Label>("", 28, kInk);
+    auto& label = text.add<eng::Label>("", 28, setup::kInk);
     label.verticalCenter = true;
     text.size = {700, 96};
     text.localPosition = {-10, 2, 0};
@@ -100,7 +91,7 @@ void fillItemButton(eng::Object& root) {
     picture.add<eng::Image>().preserveAspect = true;
     picture.size = {44, 44};
     picture.localPosition = {0, 8, 0};
-    caption(root, "Text", "", 12, {kItemTileSize - 4, 16}, {0, -24, 0});
+    setup::makeLabel(world, root, "Text", "", {kItemTileSize - 4, 16}, {0, -24, 0}, {.points = 12});
 }
 
 } // namespace
