@@ -9,12 +9,15 @@
 #include "flow/Backlog.h"
 #include "flow/ReadLines.h"
 #include "flow/ReadingModes.h"
+#include "flow/SettingsStore.h"
 #include "flow/StatusBox.h"
 #include "flow/WaitFlasher.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 #include "platform/widgets/Label.h"
 #include "state/DataSaver_Loader.h"
+
+#include <algorithm>
 
 namespace seishun {
 
@@ -28,8 +31,7 @@ constexpr float kTouchedTextSpeed = 0.01f;
 // to rounding.
 constexpr float kTimeTolerance = 1e-6f;
 
-// Auto mode waits this long after a finished line, and a little longer for each character.
-constexpr double kAutoPause = 1.0;
+static_assert(ConversationPresenter::textSpeed == GameSettings::kGameTextSpeed, "the settings' default is the game's own pace");
 
 // Entering actors take 20 steps of 6 units from their start outside.
 constexpr int kEntranceSteps = 20;
@@ -75,6 +77,7 @@ void ConversationPresenter::awake() {
     auto& label = world().require(kSerihuText).require<eng::Label>();
     messageText = eng::refTo(label);
     label.text.clear();
+    NowTextSpeed = typingInterval();
     skipLines();
     HappySet(messageNum);
     const Mystatus& status = record();
@@ -110,7 +113,7 @@ void ConversationPresenter::update() {
             if (skipping) modes.stopSkipping();  // the first unread line
             if (elapsedTime + kTimeTolerance >= NowTextSpeed) typeNextCharacter();
             elapsedTime += world().deltaTime();
-            if (touched) NowTextSpeed = kTouchedTextSpeed;
+            if (touched) NowTextSpeed = std::min(kTouchedTextSpeed, typingInterval());
         }
     } else if (touched || skipping || autoLineDone(modes)) {
         nextLine();
@@ -136,6 +139,8 @@ void ConversationPresenter::typeNextCharacter() {
     }
 }
 
+float ConversationPresenter::typingInterval() const { return settingsStore(world()).settings().textSpeed; }
+
 bool ConversationPresenter::readingPaused() const {
     return world().find(kHistory) != nullptr;
 }
@@ -153,7 +158,7 @@ bool ConversationPresenter::autoLineDone(const ReadingModes& modes) {
     }
     autoElapsed_ += world().deltaTime();
     const std::size_t characters = eng::text::characterCount(entry(SerihuList, messageNum));
-    return autoElapsed_ + kTimeTolerance >= ReadingModes::autoPause(kAutoPause, characters);
+    return autoElapsed_ + kTimeTolerance >= ReadingModes::autoPause(settingsStore(world()).settings().autoPause, characters);
 }
 
 void ConversationPresenter::recordLine() {
@@ -166,7 +171,7 @@ void ConversationPresenter::recordLine() {
 void ConversationPresenter::nextLine() {
     recordLine();
     autoElapsed_ = 0;
-    NowTextSpeed = textSpeed;
+    NowTextSpeed = typingInterval();
     nowTextNum = 0;
     ++messageNum;
     skipLines();

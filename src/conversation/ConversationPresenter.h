@@ -108,6 +108,8 @@ private:
     // Reading comforts: the history or help open; skipping read lines; auto mode; the history
     // and the read lines taking the line the player leaves.
     [[nodiscard]] bool readingPaused() const;
+    // Seconds per typed character: the player's setting, the game's own pace unless changed.
+    [[nodiscard]] float typingInterval() const;
     [[nodiscard]] bool lineWasRead() const;
     void typeWholeLine();
     [[nodiscard]] bool autoLineDone(const ReadingModes& modes);

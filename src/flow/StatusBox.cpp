@@ -4,6 +4,7 @@
 #include "flow/Backlog.h"
 #include "flow/ReadLines.h"
 #include "flow/ReadingModes.h"
+#include "flow/SettingsStore.h"
 #include "flow/WaitFlasher.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
@@ -25,6 +26,7 @@ eng::Object& ensureStatusBox(eng::World& world) {
     box.add<Backlog>();
     box.add<ReadLines>();
     box.add<ReadingModes>();
+    box.add<SettingsStore>();
     return box;
 }
 
@@ -33,5 +35,6 @@ WaitFlasher& flasher(const eng::World& world) { return statusBoxService<WaitFlas
 Backlog& backlog(const eng::World& world) { return statusBoxService<Backlog>(world); }
 ReadLines& readLines(const eng::World& world) { return statusBoxService<ReadLines>(world); }
 ReadingModes& readingModes(const eng::World& world) { return statusBoxService<ReadingModes>(world); }
+SettingsStore& settingsStore(const eng::World& world) { return statusBoxService<SettingsStore>(world); }
 
 } // namespace seishun

@@ -9,6 +9,7 @@ class AudioTry;
 class Backlog;
 class ReadingModes;
 class ReadLines;
+class SettingsStore;
 class WaitFlasher;
 
 // Creates the status box unless one exists: the persistent object that carries the save store,
@@ -27,5 +28,7 @@ eng::Object& ensureStatusBox(eng::World& world);
 [[nodiscard]] Backlog& backlog(const eng::World& world);
 [[nodiscard]] ReadLines& readLines(const eng::World& world);
 [[nodiscard]] ReadingModes& readingModes(const eng::World& world);
+// The player's settings.
+[[nodiscard]] SettingsStore& settingsStore(const eng::World& world);
 
 } // namespace seishun

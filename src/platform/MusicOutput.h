@@ -15,8 +15,14 @@ public:
     virtual void setLoop(bool loop) = 0;
     virtual void setMute(bool mute) = 0;
     [[nodiscard]] virtual bool mute() const = 0;
+    // Loudness from 0 (silent) to 1 (full), kept between them; apart from mute.
+    virtual void setVolume(float volume) { volume_ = volume >= 0 ? (volume <= 1 ? volume : 1) : 0; }
+    [[nodiscard]] float volume() const { return volume_; }
     [[nodiscard]] virtual const std::string& clip() const = 0;
     [[nodiscard]] virtual bool playing() const = 0;
+
+private:
+    float volume_ = 1;
 };
 
 // Headless stand-in: remembers the calls so that tests can check what would be heard.

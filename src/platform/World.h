@@ -2,6 +2,7 @@
 
 #include "platform/AdService.h"
 #include "platform/AssetStore.h"
+#include "platform/Display.h"
 #include "platform/EngineError.h"
 #include "platform/FrameInput.h"
 #include "platform/LinkOpener.h"
@@ -115,6 +116,10 @@ public:
     [[nodiscard]] MusicOutput& music() const { return services_.music; }
     [[nodiscard]] AdService& ads() const { return services_.ads; }
     [[nodiscard]] LinkOpener& links() const { return services_.links; }
+    // The screen the world is shown on: the window's, or a headless stand-in until a backend
+    // gives one (null gives the stand-in back). The backend keeps what it gives.
+    [[nodiscard]] Display& display() const { return display_ != nullptr ? *display_ : headlessDisplay_; }
+    void setDisplay(Display* display) { display_ = display; }
     [[nodiscard]] Random& random() { return random_; }
     // Settings from the game's configuration file (advert identifier, ...).
     void setSetting(std::string key, std::string value) { settings_[std::move(key)] = std::move(value); }
@@ -197,6 +202,8 @@ private:
     Ref<Object> focused_;
     std::vector<Ref<Object>> queuedPresses_;
     ScreenSize screen_{};
+    Display* display_ = nullptr;
+    mutable HeadlessDisplay headlessDisplay_;
     int buildDepth_ = 0;
     bool endOfFramePhase_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Toggle.h"
+#include "scenes/ScreenControls.h"
 #include "scenes/SetupWidgets.h"
 
 #include <array>
@@ -85,6 +86,7 @@ void buildGameOrDic(eng::World& world) {
     const bool muted = musicPlayer(world).output().mute();
     makeToggle(world, canvas, "MuteToggle", kMuteCaption, kMuteSize, kMutePosition, muted, &Start2::MuteToggle)
         .add<MuteToggleSync>();
+    makeMenuControls(world, canvas);
     makeToggle(world, canvas, "ChallengeToggle", kChallengeCaption, kChallengeSize, kChallengePosition, true,
                &Start2::ChallengeToggle);
 }

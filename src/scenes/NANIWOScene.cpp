@@ -1,5 +1,6 @@
 #include "scenes/SceneBuilders.h"
 
+#include "scenes/ScreenControls.h"
 #include "scenes/StudentCardPanel.h"
 
 #include "collection/SceneView.h"
@@ -203,6 +204,7 @@ void buildNANIWO(eng::World& world) {
     eng::Object& select = world.create("DoSelectCanvas", &all);
     select.setActive(false);
     buildMenus(world, select, naniwo);
+    makeWeekControls(world, select);
     buildStudentCard(world, select);
 }
 

@@ -18,5 +18,6 @@ void buildIchiran(eng::World& world);
 void buildReview(eng::World& world);
 void buildDebugScene(eng::World& world);
 void buildBattleScene(eng::World& world);
+void buildSettings(eng::World& world);
 
 } // namespace seishun

@@ -27,6 +27,7 @@ std::span<const SceneEntry> sceneRegistry() {
         SceneEntry{kBattleScene, &buildBattleScene},
         SceneEntry{kDictionaryScene, &buildIchiran},
         SceneEntry{kReviewScene, &buildReview},
+        SceneEntry{kSettingsScene, &buildSettings},
         SceneEntry{kDebugScene, &buildDebugScene},
     };
     return kScenes;

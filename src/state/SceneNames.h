@@ -16,6 +16,7 @@ inline constexpr const char* kMazeScene = "Kmp";
 inline constexpr const char* kBattleScene = "BattleScene";
 inline constexpr const char* kDictionaryScene = "Ichiran";
 inline constexpr const char* kReviewScene = "Review";
+inline constexpr const char* kSettingsScene = "Settings";  // the player's settings, from the menu
 inline constexpr const char* kDebugScene = "DebugScene";  // the test entry into a conversation
 
 } // namespace seishun

@@ -6,6 +6,7 @@
 #include "flow/ReadLines.h"
 #include "flow/Backlog.h"
 #include "flow/ReadingModes.h"
+#include "flow/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,27 @@ TEST_F(Reading, AutoGoesOnAfterAPauseThatGrowsWithTheLine) {
     game.typeLine();
     game.tw.backend->runFor(5);
     EXPECT_EQ(line(), 1) << "without auto mode the line waits for a tap";
+}
+
+TEST_F(Reading, TypingFollowsTheTextSpeedSetting) {
+    seishun::ensureStatusBox(game.world());
+    auto settings = seishun::settingsStore(game.world()).settings();
+    settings.textSpeed = 0.1f;  // six frames of 1/60 s a character
+    ASSERT_TRUE(seishun::settingsStore(game.world()).change(settings));
+    game.open("StatusSpeakers");
+    game.tw.step(7);
+    EXPECT_EQ(game.text(), "お");
+    game.tw.step(6);
+    EXPECT_EQ(game.text(), "おは");
+    // The auto pause is the setting's too.
+    settings.autoPause = 2;
+    ASSERT_TRUE(seishun::settingsStore(game.world()).change(settings));
+    modes().setAutoMode(true);
+    game.typeLine();
+    game.tw.backend->runFor(seishun::ReadingModes::autoPause(2, 5) - 0.05);
+    EXPECT_EQ(line(), 0);
+    game.tw.backend->runFor(0.1);
+    EXPECT_EQ(line(), 1);
 }
 
 TEST_F(Reading, TheKeyATogglesAutoMode) {

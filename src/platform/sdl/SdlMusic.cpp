@@ -82,6 +82,11 @@ void SdlMusic::setMute(bool mute) {
     applyVolume();
 }
 
+void SdlMusic::setVolume(float volume) {
+    MusicOutput::setVolume(volume);
+    applyVolume();
+}
+
 bool SdlMusic::playing() const {
     if (!playing_) return false;
     // A clip that was not looping ends by itself.
@@ -90,7 +95,7 @@ bool SdlMusic::playing() const {
 }
 
 void SdlMusic::applyVolume() const {
-    if (open_) Mix_VolumeMusic(mute_ ? 0 : kVolume);
+    if (open_) Mix_VolumeMusic(mute_ ? 0 : static_cast<int>(static_cast<float>(kVolume) * volume() + 0.5f));
 }
 
 void SdlMusic::start() {

@@ -36,6 +36,7 @@ public:
     void play() override;
     void setLoop(bool loop) override;
     void setMute(bool mute) override;
+    void setVolume(float volume) override;
     [[nodiscard]] bool mute() const override { return mute_; }
     [[nodiscard]] const std::string& clip() const override { return clip_; }
     [[nodiscard]] bool playing() const override;

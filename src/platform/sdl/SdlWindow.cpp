@@ -4,6 +4,7 @@
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/Screenshot.h"
 
 #include <SDL2/SDL.h>
 
@@ -120,9 +121,11 @@ SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
     // Text input runs only while a text field has the focus, so that the input method does
     // not swallow the game's keys.
     SDL_StopTextInput();
+    world_.setDisplay(this);
 }
 
 SdlWindow::~SdlWindow() {
+    world_.setDisplay(nullptr);
     // Textures and fonts go before the renderer that made them.
     drawing_.reset();
     fonts_.reset();
@@ -138,9 +141,16 @@ ScreenSize SdlWindow::outputSize() const {
     return {w, h};
 }
 
-void SdlWindow::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::setFullscreen(bool on) {
+    if (on != fullscreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+std::optional<std::string> SdlWindow::saveScreenshot(const std::filesystem::path& file) {
+    return eng::sdl::saveScreenshot(world_, file.string(), outputSize());
 }
 
 void SdlWindow::updateTextInput() {

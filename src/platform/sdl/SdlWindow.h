@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Display.h"
 #include "platform/Geometry.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ class SdlRenderer;
 // renderer is hardware accelerated with vsync where the system has one, software otherwise.
 // Whatever the window's shape, the world's cameras fit the reference view into it and the
 // rest stays black.
-class SdlWindow {
+class SdlWindow final : public Display {
 public:
     struct Settings {
         std::string title;
@@ -38,7 +39,7 @@ public:
     // it, fits the usable area (the display less its panels), in whole steps of 16 x 9 so the
     // view is not stretched. `fallback` when the area is unknown.
     [[nodiscard]] static ScreenSize firstSize(ScreenSize usableArea, ScreenSize frame, ScreenSize fallback);
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -51,6 +52,12 @@ public:
     [[nodiscard]] bool vsync() const { return vsync_; }
     [[nodiscard]] bool accelerated() const { return accelerated_; }
     void toggleFullscreen();
+
+    // Display: the world asks the window for fullscreen and screenshots (drawn by the software
+    // renderer at the window's size).
+    [[nodiscard]] bool fullscreen() const override;
+    void setFullscreen(bool on) override;
+    [[nodiscard]] std::optional<std::string> saveScreenshot(const std::filesystem::path& file) override;
 
 private:
     SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer);
