@@ -7,6 +7,7 @@
 #include "conversation/NamePlate.h"
 #include "conversation/ReadingControls.h"
 #include "flow/Backlog.h"
+#include "flow/GameKeys.h"
 #include "flow/ReadLines.h"
 #include "flow/ReadingModes.h"
 #include "flow/SettingsStore.h"
@@ -142,7 +143,7 @@ void ConversationPresenter::typeNextCharacter() {
 float ConversationPresenter::typingInterval() const { return settingsStore(world()).settings().textSpeed; }
 
 bool ConversationPresenter::readingPaused() const {
-    return world().find(kHistory) != nullptr;
+    return world().find(kHistory) != nullptr || world().find(kHelp) != nullptr;
 }
 
 bool ConversationPresenter::lineWasRead() const { return readLines(world()).wasRead(conversationName(), messageNum); }

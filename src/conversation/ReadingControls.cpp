@@ -1,6 +1,7 @@
 #include "conversation/ReadingControls.h"
 
 #include "conversation/HistoryPanel.h"
+#include "flow/GameKeys.h"
 #include "flow/ReadingModes.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
@@ -45,6 +46,8 @@ void ReadingControls::Press(eng::Object& pressed) {
         modes.setAutoMode(!modes.autoMode());
     } else if (name == kSkipButton) {
         modes.setSkipMode(!modes.skipMode());
+    } else if (name == kReadingHelpButton) {
+        GameKeys::openHelp(world());
     }
 }
 

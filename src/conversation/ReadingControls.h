@@ -16,6 +16,7 @@ inline constexpr const char* kReadingControls = "ReadingControls";
 inline constexpr const char* kHistoryButton = "HistoryButton";  // opens the history (Page Up)
 inline constexpr const char* kAutoButton = "AutoButton";        // auto mode on and off (A)
 inline constexpr const char* kSkipButton = "SkipButton";        // skip mode on and off
+inline constexpr const char* kReadingHelpButton = "HelpButton";  // the help (F1)
 
 // The controls of the message window: the history (also opened by the wheel turned up), auto
 // mode and skip mode, each lit while its mode is on. A press on them is only theirs: it does

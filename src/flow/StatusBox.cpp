@@ -3,6 +3,7 @@
 #include "flow/AudioTry.h"
 #include "flow/Backlog.h"
 #include "flow/ReadLines.h"
+#include "flow/GameKeys.h"
 #include "flow/ReadingModes.h"
 #include "flow/SettingsStore.h"
 #include "flow/WaitFlasher.h"
@@ -27,6 +28,7 @@ eng::Object& ensureStatusBox(eng::World& world) {
     box.add<ReadLines>();
     box.add<ReadingModes>();
     box.add<SettingsStore>();
+    box.add<GameKeys>();
     return box;
 }
 

@@ -56,6 +56,7 @@ constexpr Control kControls[] = {
     {kHistoryButton, "ログ", 142, eng::Key::PageUp},
     {kAutoButton, "オート", 214, eng::Key::A},
     {kSkipButton, "スキップ", 286, eng::Key::None},
+    {kReadingHelpButton, "？", 346, eng::Key::None},
 };
 
 eng::Object& makeFill(eng::World& world, eng::Object& parent, std::string name, eng::Vec2 size, eng::Vec3 position, eng::Color colour) {

@@ -6,6 +6,7 @@
 #include "scenes/MazeTokenTemplate.h"
 #include "scenes/CollectionTemplates.h"
 #include "scenes/PictureTemplate.h"
+#include "scenes/HelpWidgets.h"
 #include "scenes/SceneBuilders.h"
 #include "state/SceneNames.h"
 
@@ -40,6 +41,7 @@ void registerTemplates(eng::World& world) {
     registerMazeTokenTemplate(world);
     registerCollectionTemplates(world);
     registerBattleTemplates(world);
+    registerHelp(world);
 }
 
 } // namespace seishun
