@@ -8,6 +8,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig libfontconfig-dev fonts-ipafont-gothic
+  # The fuzz targets (clang's libFuzzer) and the fault-injection tests.
+  clang libclang-rt-dev strace
 )
 
 missing=()

@@ -28,47 +28,6 @@ std::optional<double> parseNumber(const std::string& word) {
     return value;
 }
 
-std::optional<int> parseCount(const std::string& word) {
-    int value = 0;
-    const auto* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
-    return value;
-}
-
-// "FlagStateList[7]" → ("FlagStateList", 7).
-std::optional<std::pair<std::string, std::optional<std::size_t>>> parseKey(const std::string& word) {
-    const auto open = word.find('[');
-    if (open == std::string::npos) return std::pair{word, std::optional<std::size_t>{}};
-    if (word.back() != ']' || open == 0) return std::nullopt;
-    const auto index = parseCount(word.substr(open + 1, word.size() - open - 2));
-    if (!index) return std::nullopt;
-    return std::pair{word.substr(0, open), std::optional<std::size_t>(static_cast<std::size_t>(*index))};
-}
-
-struct SetLine {
-    std::string command;  // "set" or "set-lifetime"
-    std::string key;
-    std::string json;  // the rest of the line as it stands: its quotes are JSON's, not the script's
-};
-
-std::optional<SetLine> splitSetLine(const std::string& text) {
-    constexpr const char* kSpace = " \t";
-    auto word = [&](std::size_t& at) {
-        const std::size_t begin = std::min(text.find_first_not_of(kSpace, at), text.size());
-        at = std::min(text.find_first_of(kSpace, begin), text.size());
-        return text.substr(begin, at - begin);
-    };
-    std::size_t at = 0;
-    SetLine line{word(at), "", ""};
-    if (line.command != "set" && line.command != "set-lifetime") return std::nullopt;
-    line.key = word(at);
-    const std::size_t begin = text.find_first_not_of(kSpace, at);
-    const std::size_t end = text.find_last_not_of(kSpace);
-    if (begin != std::string::npos) line.json = text.substr(begin, end - begin + 1);
-    return line;
-}
-
 std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
@@ -220,7 +179,7 @@ RunStatus ScenarioRunner::scene(const Call& call) {
 
 RunStatus ScenarioRunner::frames(const Call& call) {
     const ScriptLine& line = *call.words;
-    const auto n = line.size() == 2 ? parseCount(line[1]) : std::nullopt;
+    const auto n = line.size() == 2 ? ScriptLine::count(line[1]) : std::nullopt;
     if (!n) return usage(call);
     backend_.runFrames(*n);
     return RunStatus::Ok;
@@ -348,9 +307,9 @@ RunStatus ScenarioRunner::set(const Call& call) { return setField(call, hooks_.s
 RunStatus ScenarioRunner::setLifetime(const Call& call) { return setField(call, hooks_.setLifetime); }
 
 RunStatus ScenarioRunner::setField(const Call& call, const SetHook& hook) {
-    const auto set = splitSetLine(call.text);
+    const auto set = ScriptLine::setLine(call.text);
     if (!set || set->json.empty()) return usage(call);
-    const auto key = parseKey(set->key);
+    const auto key = ScriptLine::key(set->key);
     if (!key) return usage(call);
     // A value that is not JSON at all is a fault of the script; one the record refuses is not.
     std::string jsonFault;
@@ -385,6 +344,8 @@ RunStatus ScenarioRunner::print(const Call& call) {
         return usage(call);
     }
     out_.flush();
+    // What the script asked to see cannot be shown: the run must not look carried out.
+    if (!out_) return fail(RunStatus::CommandFailed, call, "the standard output could not be written");
     return RunStatus::Ok;
 }
 
@@ -392,8 +353,8 @@ RunStatus ScenarioRunner::print(const Call& call) {
 
 RunStatus ScenarioRunner::screen(const Call& call) {
     const ScriptLine& line = *call.words;
-    const auto w = line.size() == 3 ? parseCount(line[1]) : std::nullopt;
-    const auto h = line.size() == 3 ? parseCount(line[2]) : std::nullopt;
+    const auto w = line.size() == 3 ? ScriptLine::count(line[1]) : std::nullopt;
+    const auto h = line.size() == 3 ? ScriptLine::count(line[2]) : std::nullopt;
     if (!w || !h || *w < 1 || *h < 1 || *w > 8192 || *h > 8192) return usage(call);
     screen_ = {*w, *h};
     world().setScreenSize(screen_);

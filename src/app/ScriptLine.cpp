@@ -1,6 +1,8 @@
 #include "app/ScriptLine.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace app {
 
@@ -44,6 +46,40 @@ std::string ScriptLine::rest(std::size_t afterWord) const {
     std::size_t end = text_.size();
     while (end > start && std::isspace(static_cast<unsigned char>(text_[end - 1]))) --end;
     return text_.substr(start, end - start);
+}
+
+std::optional<int> ScriptLine::count(const std::string& word) {
+    int value = 0;
+    const auto* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<ScriptLine::Key> ScriptLine::key(const std::string& word) {
+    const auto open = word.find('[');
+    if (open == std::string::npos) return Key{word, std::nullopt};
+    if (word.back() != ']' || open == 0) return std::nullopt;
+    const auto index = count(word.substr(open + 1, word.size() - open - 2));
+    if (!index) return std::nullopt;
+    return Key{word.substr(0, open), static_cast<std::size_t>(*index)};
+}
+
+std::optional<ScriptLine::SetLine> ScriptLine::setLine(const std::string& text) {
+    constexpr const char* kSpace = " \t";
+    auto word = [&](std::size_t& at) {
+        const std::size_t begin = std::min(text.find_first_not_of(kSpace, at), text.size());
+        at = std::min(text.find_first_of(kSpace, begin), text.size());
+        return text.substr(begin, at - begin);
+    };
+    std::size_t at = 0;
+    SetLine line{word(at), "", ""};
+    if (line.command != "set" && line.command != "set-lifetime") return std::nullopt;
+    line.key = word(at);
+    const std::size_t begin = text.find_first_not_of(kSpace, at);
+    const std::size_t end = text.find_last_not_of(kSpace);
+    if (begin != std::string::npos) line.json = text.substr(begin, end - begin + 1);
+    return line;
 }
 
 } // namespace app

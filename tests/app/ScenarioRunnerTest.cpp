@@ -309,4 +309,11 @@ TEST_F(ScenarioRunnerTest, ATimedOutWaitHasRunForItsLimit) {
     EXPECT_EQ(tw.world->find("Clock")->require<eng::Label>().text, "30");
 }
 
+TEST_F(ScenarioRunnerTest, AnOutputThatCannotBeWrittenFailsTheRun) {
+    out.setstate(std::ios::badbit);  // as a full disk under a redirection leaves it
+    EXPECT_EQ(run("print scene\nframes 1\n"), RunStatus::CommandFailed);
+    EXPECT_NE(err.str().find("line 1: print scene"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("standard output could not be written"), std::string::npos) << err.str();
+}
+
 } // namespace

@@ -1,0 +1,11 @@
+// libFuzzer target: fuzzing::loadTemplate (tests/fuzz/FuzzEntries.h).
+#include "fuzz/FuzzEntries.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::loadTemplate(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
