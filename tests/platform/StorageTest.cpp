@@ -90,6 +90,15 @@ TEST(Storage, SetAsideMovesTheFileUnderAFreshName) {
     EXPECT_EQ(storage.readText(*aside), "garbage");
 }
 
+// A storage folder of its own, its log kept quiet.
+class StorageFolder : public testing::Test {
+protected:
+    StorageFolder() { log.setEcho(false); }
+    TempDir dir;
+    eng::Log log;
+    eng::Storage storage{dir.path(), log};
+};
+
 // What stands at a file's place may be no file at all, or a file no game ever wrote: it is
 // refused with a line saying what it is, without reading it (a pipe would wait for a writer
 // forever, a device or a huge file would fill the memory).
@@ -99,13 +108,9 @@ struct OddFileCase {
     const char* logged;
 };
 
-class OddFile : public testing::TestWithParam<OddFileCase> {};
+class OddFile : public StorageFolder, public testing::WithParamInterface<OddFileCase> {};
 
 TEST_P(OddFile, IsRefusedWithoutReadingAndSaysWhatItIs) {
-    TempDir dir;
-    eng::Log log;
-    log.setEcho(false);
-    eng::Storage storage(dir.path(), log);
     GetParam().make(storage.pathOf("/lagoon.json"));
     EXPECT_EQ(storage.readText("/lagoon.json"), std::nullopt);
     EXPECT_TRUE(log.contains("cannot read " + storage.pathOf("/lagoon.json").string() + ": " + GetParam().logged))
@@ -128,11 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddFileCase{"Missing", [](const auto&) {}, "missing"}),
     [](const auto& row) { return std::string(row.param.label); });
 
-TEST(Storage, AFileAtTheSizeLimitIsStillRead) {
-    TempDir dir;
-    eng::Log log;
-    log.setEcho(false);
-    eng::Storage storage(dir.path(), log);
+TEST_F(StorageFolder, AFileAtTheSizeLimitIsStillRead) {
     const std::string largest(eng::kMaxDataFileBytes, 'x');
     ASSERT_TRUE(storage.writeText("/biggest.json", largest));
     EXPECT_EQ(storage.readText("/biggest.json")->size(), largest.size());
@@ -141,11 +142,7 @@ TEST(Storage, AFileAtTheSizeLimitIsStillRead) {
     EXPECT_EQ(storage.readText("/biggest.json")->size(), largest.size());
 }
 
-TEST(Storage, AFailedWriteSaysTheOldFileIsKeptOnlyWhereThereWasOne) {
-    TempDir dir;
-    eng::Log log;
-    log.setEcho(false);
-    eng::Storage storage(dir.path(), log);
+TEST_F(StorageFolder, AFailedWriteSaysTheOldFileIsKeptOnlyWhereThereWasOne) {
     storage.setFaultInjector([](std::string_view stage) { return stage == "write"; });
     EXPECT_FALSE(storage.writeText("/bigInitial.json", "{}"));
     EXPECT_TRUE(log.contains("no file was written"));
@@ -161,11 +158,7 @@ TEST(Storage, AFailedWriteSaysTheOldFileIsKeptOnlyWhereThereWasOne) {
     EXPECT_EQ(storage.failedWrites(), 2u);
 }
 
-TEST(Storage, AFolderThatCannotBeSyncedAfterTheRenameIsToldButTheWriteStands) {
-    TempDir dir;
-    eng::Log log;
-    log.setEcho(false);
-    eng::Storage storage(dir.path(), log);
+TEST_F(StorageFolder, AFolderThatCannotBeSyncedAfterTheRenameIsToldButTheWriteStands) {
     storage.setFaultInjector([](std::string_view stage) { return stage == "folder sync"; });
     EXPECT_TRUE(storage.writeText("/lagoon.json", "new"));
     EXPECT_EQ(storage.readText("/lagoon.json"), "new");
