@@ -2,6 +2,7 @@
 
 #include "conversation/EventOutcomes.h"
 #include "conversation/KanojoRouter.h"
+#include "flow/SaveFailureNotice.h"
 #include "platform/World.h"
 #include "state/DataSaver_Loader.h"
 #include "state/FlagStates.h"
@@ -68,14 +69,9 @@ void KanojoConv::endBehaviour() {
     eng::World& w = world();
     KanojoRouter router(record(), w.random());
     const std::string scene = router.route({.NextScene = NextScene, .NextConv = NextConv});
-    // The break-up is kept even if the game is left right after it. A failed write is logged and
-    // the student goes on: the file on disk stays whole either way.
-    try {
-        saveStore(w).SavePlayerData();
-    } catch (const eng::EngineError& error) {
-        w.log().error(std::string("the girlfriend conversation could not save: ") + error.what());
-    }
-    w.loadScene(scene);
+    // The break-up is kept even if the game is left right after it. A failed write is told: the
+    // player tries again or goes on unsaved; the file on disk stays whole either way.
+    saveOrTell(w, [&w, scene] { w.loadScene(scene); });
 }
 
 } // namespace seishun

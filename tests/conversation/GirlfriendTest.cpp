@@ -297,6 +297,25 @@ TEST(GirlfriendConversation, SavesBeforeItLeavesTheSceneWithTheFlagItMoves) {
     EXPECT_EQ(stateOf(file, "Kiryu"), "Good") << "the template's flag, moved before the save";
 }
 
+TEST(GirlfriendConversation, AFailedSaveIsToldAndGoingOnLeavesTheSceneUnsaved) {
+    ConversationWorld game;
+    Mystatus& status = game.record();
+    status.Date = 1094;
+    stateOf(status, "Ueno") = "Dating";
+    game.world().storage().setFaultInjector([](std::string_view stage) { return stage == "write"; });
+    play(game, "StatusKanojoEvent");
+    eng::Object* goOn = game.world().find("ErrorGoOn");
+    ASSERT_NE(goOn, nullptr) << "the failed save is not told";
+    EXPECT_NE(game.world().find("ErrorRetry"), nullptr);
+    EXPECT_FALSE(game.world().storage().exists(seishun::kSaveFile));
+    const eng::Ref<eng::Object> scene = game.world().require("SetConversation").ref();
+    game.world().queuePress(*goOn);
+    game.tw.step(2);
+    EXPECT_EQ(scene.get(), nullptr) << "the scene of the next conversation is loaded";
+    EXPECT_EQ(game.record().ConvName, "StaticEvent1094nogirls");
+    EXPECT_FALSE(game.world().storage().exists(seishun::kSaveFile));
+}
+
 // The game's own break-up, played from its start on `date` with `dating` girlfriends: the lines
 // shown, and the student as the save file holds it afterwards.
 struct BreakUp {
