@@ -13,14 +13,20 @@
 # where the ordinary test run tries it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 seconds="${1:-600}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(save_reader records_reader template_loader script_parser)
 jobs="${SEISHUN_JOBS:-$(nproc)}"
 
-cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build/fuzz -j"$jobs" >/dev/null
+mkdir -p build/fuzz
+if ! { cmake -S tests/fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ && cmake --build build/fuzz -j"$jobs"; } \
+     >build/fuzz/build.log 2>&1; then
+  echo "fuzz: the fuzz targets do not build; see build/fuzz/build.log" >&2
+  tail -30 build/fuzz/build.log >&2
+  exit 1
+fi
 # The game that makes the seed corpus (./test.sh names the one it built).
 game="${SEISHUN_PROGRAM:-}"
 if [ -z "$game" ]; then
@@ -28,6 +34,7 @@ if [ -z "$game" ]; then
   cmake --build --preset release -j"$jobs" --target seishun >/dev/null
   game=build/release/seishun
 fi
+case "$game" in /*) ;; *) game="$root/$game" ;; esac
 
 # The seed corpus, made afresh by the game each time.
 seeds=build/fuzz/seeds
@@ -36,7 +43,8 @@ mkdir -p "$seeds"/{save_reader,records_reader,template_loader,script_parser}
 for script in tests/scenarios/*.txt; do
   stem=$(basename "$script" .txt)
   data=$(mktemp -d)
-  "$game" run --data-dir "$data" --seed 7 --script "$script" >/dev/null 2>&1 || true
+  # From inside the scratch folder, so that the screenshots a script takes land there too.
+  (cd "$data" && "$game" run --data-dir "$data" --seed 7 --script "$root/$script" >/dev/null 2>&1) || true
   for file in lagoon Initial; do [ -f "$data/$file.json" ] && cp "$data/$file.json" "$seeds/save_reader/$stem-$file.json"; done
   for file in biggest bigInitial; do [ -f "$data/$file.json" ] && cp "$data/$file.json" "$seeds/records_reader/$stem-$file.json"; done
   cp "$script" "$seeds/script_parser/$stem.txt"
