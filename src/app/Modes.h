@@ -8,5 +8,6 @@ namespace app {
 int runWindowMode(const GameOptions& options);
 int runScenarioMode(const CommandLine& commandLine);
 int runLintMode(const GameOptions& options);
+int runAutoplayMode(const CommandLine& commandLine);
 
 } // namespace app

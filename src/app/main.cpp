@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
         return 0;
     case app::Mode::Run:
         return app::runScenarioMode(*commandLine);
+    case app::Mode::Autoplay:
+        return app::runAutoplayMode(*commandLine);
     case app::Mode::Lint:
         return app::runLintMode(commandLine->options);
     case app::Mode::Window:

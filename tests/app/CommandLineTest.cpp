@@ -23,6 +23,21 @@ TEST(CommandLine, RunTakesEveryOptionOfTheRunner) {
     EXPECT_EQ(cl->scriptFile, "s.txt");
 }
 
+TEST(CommandLine, AutoplayTakesItsOptions) {
+    std::string error;
+    const auto cl = app::parseCommandLine({"autoplay", "--games", "20", "--seed", "5", "--policy", "random", "--jobs", "3",
+                                           "--report", "r.html", "--keep-failures", "kept"},
+                                          error);
+    ASSERT_TRUE(cl.has_value()) << error;
+    EXPECT_EQ(cl->mode, app::Mode::Autoplay);
+    EXPECT_EQ(cl->autoplay.games, 20);
+    EXPECT_EQ(cl->autoplay.seed, 5u);
+    EXPECT_EQ(cl->autoplay.policy, "random");
+    EXPECT_EQ(cl->autoplay.jobs, 3);
+    EXPECT_EQ(cl->autoplay.reportFile, "r.html");
+    EXPECT_EQ(cl->autoplay.keepFailuresDir, "kept");
+}
+
 struct ModeCase {
     Args args;
     app::Mode mode;
@@ -66,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"lint", "--data-dir", "d"}, "unknown option '--data-dir'"},
                     BadCase{{"--script", "s.txt"}, "unknown option '--script'"},
                     BadCase{{"--help", "run"}, "--help takes no arguments"},
-                    BadCase{{"--version", "x"}, "--version takes no arguments"}));
+                    BadCase{{"--version", "x"}, "--version takes no arguments"},
+                    BadCase{{"autoplay", "--games", "0"}, "--games needs a whole number of at least 1"},
+                    BadCase{{"autoplay", "--jobs", "x"}, "--jobs needs a whole number"},
+                    BadCase{{"autoplay", "--data-dir", "d"}, "unknown option '--data-dir'"},
+                    BadCase{{"run", "--games", "2"}, "unknown option '--games'"}));
 
 struct LineCase {
     std::string text;

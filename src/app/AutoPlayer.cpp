@@ -1,0 +1,170 @@
+#include "app/AutoPlayer.h"
+
+#include "app/GameHost.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "state/SceneNames.h"
+#include "state/Stores.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// Controls that leave the game being played for something beside it (settings, saving and
+// quitting, the records): a player playing a game through leaves them alone.
+constexpr std::array<std::string_view, 6> kAsidesNotPressed = {"SettingsButton", "SaveButton", "MuteToggle",
+                                                               "ChallengeToggle", "Dictionary", "Review"};
+
+bool isAside(std::string_view name) {
+    return std::find(kAsidesNotPressed.begin(), kAsidesNotPressed.end(), name) != kAsidesNotPressed.end();
+}
+
+void collectControls(eng::Object& object, std::vector<eng::Object*>& out, eng::InputField*& field) {
+    if (object.destroyed() || !object.activeSelf()) return;
+    if (const auto* button = object.get<eng::Button>(); button != nullptr && button->interactable && button->onClick &&
+                                                       !isAside(object.name())) {
+        out.push_back(&object);
+    }
+    if (auto* input = object.get<eng::InputField>(); input != nullptr && input->interactable) field = input;
+    for (eng::Object* child : object.children()) collectControls(*child, out, field);
+}
+
+// The names of the active objects, for the report of a game that stuck.
+void listActive(const eng::Object& object, std::string& out) {
+    if (object.destroyed() || !object.activeSelf()) return;
+    if (!out.empty()) out += ' ';
+    out += object.name();
+    for (const eng::Object* child : object.children()) listActive(*child, out);
+}
+
+constexpr const char* kStudentName = "じどう";
+
+} // namespace
+
+const char* outcomeName(GameOutcome outcome) {
+    switch (outcome) {
+    case GameOutcome::Finished: return "finished";
+    case GameOutcome::Stuck: return "stuck";
+    case GameOutcome::Failed: return "failed";
+    }
+    return "?";
+}
+
+GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dataDir,
+                            const std::optional<std::filesystem::path>& assetsDir) {
+    GameResult result;
+    result.seed = seed;
+    GameHost host(GameOptions{dataDir, seed, assetsDir}, std::make_unique<eng::RecordingMusic>(), std::make_unique<eng::NoAdService>(),
+                  std::make_unique<eng::RecordingLinkOpener>());
+    host.log().setEcho(false);
+    eng::World& world = host.world();
+    eng::HeadlessBackend backend(world);
+    backend.setDeltaTime(settings_.frameSeconds);
+    std::mt19937_64 random(seed);
+    host.boot();
+    backend.runFrames(2);
+
+    std::string scene = world.sceneName();
+    double lastChange = world.time();
+    double lastVoice = world.time();
+    bool begun = false;  // a new student reached his first week
+    int date = 0;
+    bool examWeek = false;
+    std::set<std::string> shown;
+    std::vector<eng::Object*> controls;
+    auto stop = [&](GameOutcome outcome, std::string why) {
+        result.outcome = outcome;
+        result.why = std::move(why);
+        if (outcome != GameOutcome::Stuck) return;
+        std::string active;
+        for (const eng::Object* root : world.roots()) listActive(*root, active);
+        result.why += "; on screen: " + active;
+    };
+
+    for (;;) {
+        const std::string& now = world.sceneName();
+        if (now != scene) {
+            scene = now;
+            lastChange = world.time();
+            if (scene == seishun::kConversationScene) begun = true;
+            if (begun && scene == seishun::kTitleScene) break;
+        }
+        const auto& status = seishun::saveStore(world).Status;
+        if (!status.ConvName.empty()) shown.insert(status.ConvName);
+        if (scene == seishun::kMazeScene || scene == seishun::kBattleScene) examWeek = true;
+        if (status.Date != date) {
+            if (examWeek && date != 0) result.examScores.emplace_back(date, status.score);
+            if (begun && date != 0) ++result.weeks;
+            date = status.Date;
+            examWeek = false;
+        }
+        if (world.time() - lastChange > settings_.stuckSeconds) {
+            stop(GameOutcome::Stuck, "no change of scene for " + std::to_string(static_cast<int>(settings_.stuckSeconds)) + " s");
+            break;
+        }
+        if (world.time() > settings_.gameSecondsLimit) {
+            stop(GameOutcome::Stuck, "the game ran past its time limit");
+            break;
+        }
+
+        controls.clear();
+        eng::InputField* field = nullptr;
+        for (eng::Object* root : world.roots()) collectControls(*root, controls, field);
+        // A player types a name into an empty field, or types it again when nothing else is offered.
+        if (field != nullptr && (field->text().empty() || controls.empty())) {
+            world.guard(nullptr, "autoplay.name", [&] { field->setText(kStudentName); });
+        }
+        const bool conversation = scene == seishun::kConversationScene || scene == seishun::kMovieScene;
+        if (!controls.empty() || conversation) lastVoice = world.time();
+        if (world.time() - lastVoice > settings_.silentSeconds) {
+            stop(GameOutcome::Stuck, "neither a conversation nor a control for " +
+                                         std::to_string(static_cast<int>(settings_.silentSeconds)) + " s");
+            break;
+        }
+
+        const auto choice = policy_.choose(PlayMoment{scene, controls}, random);
+        if (choice && *choice < controls.size()) {
+            world.queuePress(*controls[*choice]);
+            backend.step();
+        } else {
+            backend.pointerDown();
+            backend.step();
+            backend.pointerUp();
+            backend.step();
+        }
+    }
+
+    const auto& status = seishun::saveStore(world).Status;
+    const auto& lifetime = seishun::recordsStore(world).BigData;
+    result.lastScene = world.sceneName();
+    result.convName = status.ConvName;
+    result.career = status.university;
+    result.subjects = {status.Japanese, status.Math, status.Science, status.Social, status.English};
+    for (std::size_t i = 0; i < status.HumanList.size(); ++i) {
+        if (status.HumanList[i] != "NONE") result.flagStates.push_back(status.HumanList[i] + "=" + status.FlagStateList[i]);
+    }
+    if (result.outcome == GameOutcome::Finished && !lifetime.ZezirizusList.empty()) {
+        const auto& last = lifetime.ZezirizusList.back();
+        result.ending = last.End;
+        result.finishedPeople = last.finishedpeople;
+        result.subjects = {last.Japanese, last.Math, last.Science, last.Social, last.English};
+    }
+    for (const std::string& line : host.log().lines()) {
+        if (line.rfind("[error]", 0) == 0) result.errors.push_back(line);
+    }
+    if (result.outcome == GameOutcome::Finished && !result.errors.empty()) {
+        stop(GameOutcome::Failed, std::to_string(result.errors.size()) + " engine errors");
+    }
+    result.conversationsShown.assign(shown.begin(), shown.end());
+    result.gameSeconds = world.time();
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/AutoplayPolicy.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class GameOutcome { Finished, Stuck, Failed };
+
+// One game played to its end (or to where it stuck), as the summary needs it.
+struct GameResult {
+    std::uint64_t seed = 0;
+    GameOutcome outcome = GameOutcome::Finished;
+    std::string why;        // stuck or failed: what happened
+    std::string lastScene;  // the scene it ended or stuck in
+    std::string convName;   // the conversation the record named last
+    std::vector<std::string> errors;  // engine error lines logged during the game
+    int weeks = 0;          // weeks of the school calendar lived through
+    std::string career;     // the record's university at the end
+    std::string ending;     // the lifetime record of the finished student
+    std::string finishedPeople;
+    std::array<float, 5> subjects{};  // Japanese, Math, Science, Social, English at the end
+    std::vector<std::string> flagStates;  // per character: name=state at the end
+    std::vector<std::pair<int, int>> examScores;  // (date, score) as the exams were sat
+    std::vector<std::string> conversationsShown;
+    double gameSeconds = 0;
+};
+
+struct AutoPlayerSettings {
+    double frameSeconds = 0.1;
+    double stuckSeconds = 900;       // game time without any change of scene
+    double silentSeconds = 60;       // game time with neither a conversation nor a control
+    double gameSecondsLimit = 200000;
+};
+
+// Plays one game headless from the title: a new student, through every week, to the final hint
+// and back to the title, in a data folder of its own (which must be fresh).
+class AutoPlayer {
+public:
+    AutoPlayer(AutoplayPolicy& policy, AutoPlayerSettings settings = {}) : policy_(policy), settings_(settings) {}
+
+    [[nodiscard]] GameResult play(std::uint64_t seed, const std::filesystem::path& dataDir,
+                                  const std::optional<std::filesystem::path>& assetsDir = std::nullopt);
+
+private:
+    AutoplayPolicy& policy_;
+    AutoPlayerSettings settings_;
+};
+
+[[nodiscard]] const char* outcomeName(GameOutcome outcome);
+
+} // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Object;
+}
+
+namespace app {
+
+// What a policy sees of the screen in one moment: the scene and the controls it may press.
+struct PlayMoment {
+    std::string_view scene;
+    std::span<eng::Object* const> controls;
+};
+
+// How an automatic player chooses, as a player would: a control to press, or nothing to tap the
+// screen (reading on, closing a message).
+class AutoplayPolicy {
+public:
+    virtual ~AutoplayPolicy() = default;
+    [[nodiscard]] virtual std::optional<std::size_t> choose(const PlayMoment& moment, std::mt19937_64& random) = 0;
+};
+
+// The policies by name; nothing for a name no policy has.
+[[nodiscard]] std::unique_ptr<AutoplayPolicy> makeAutoplayPolicy(std::string_view name);
+[[nodiscard]] std::string_view autoplayPolicyNames();
+
+} // namespace app
