@@ -27,6 +27,17 @@ bool noBreakBefore(std::u32string_view text, std::size_t i) {
 
 } // namespace
 
+char32_t codePoint(std::string_view s) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    if (s.empty()) return kReplacement;
+    const auto b = static_cast<unsigned char>(s[0]);
+    const std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || s.size() != length) return kReplacement;
+    char32_t c = length == 1 ? b : b & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[k]) & 0x3F);
+    return c;
+}
+
 bool mayBeginLine(char32_t c) { return kNoLineStart.find(c) == std::u32string_view::npos; }
 bool mayEndLine(char32_t c) { return kNoLineEnd.find(c) == std::u32string_view::npos; }
 

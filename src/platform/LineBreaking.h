@@ -24,4 +24,8 @@ namespace eng::text {
 // characters have the given advances, in a box `width` wide (0 or less: no wrapping).
 [[nodiscard]] std::vector<std::size_t> lineStarts(std::u32string_view paragraph, std::span<const int> advances, int width);
 
+// The code point of one character in UTF-8 (as eng::text::characters splits a text); an invalid
+// one reads as U+FFFD.
+[[nodiscard]] char32_t codePoint(std::string_view character);
+
 } // namespace eng::text

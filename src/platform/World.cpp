@@ -456,6 +456,16 @@ Rect World::canvasPixelRect() const {
     return {view.x + (view.width - cw) / 2, view.y + (view.height - ch) / 2, cw, ch};
 }
 
+Rect World::pixelRectOf(const Object& object) const {
+    const Rect view = canvasPixelRect();
+    const float scale = view.width / 800.0f;
+    const Vec3 centre = object.position();
+    const Vec3 s = object.lossyScale();
+    const float w = object.size.x * std::abs(s.x) * scale;
+    const float h = object.size.y * std::abs(s.y) * scale;
+    return {view.x + view.width / 2 + centre.x * scale - w / 2, view.y + view.height / 2 - centre.y * scale - h / 2, w, h};
+}
+
 Vec2 World::screenToReference(float pixelX, float pixelY) const {
     const Rect r = canvasPixelRect();
     const float scale = r.width / 800.0f;

@@ -108,6 +108,8 @@ public:
     // Maps a window pixel (origin top left) into the reference view through the main camera.
     [[nodiscard]] Vec2 screenToReference(float pixelX, float pixelY) const;
     [[nodiscard]] Rect canvasPixelRect() const;  // where the reference view lies on screen, in pixels (top-left origin)
+    // Where an interface object's rectangle lies on screen, in pixels (top-left origin).
+    [[nodiscard]] Rect pixelRectOf(const Object& object) const;
 
     // Services
     [[nodiscard]] Log& log() const { return services_.log; }

@@ -44,19 +44,20 @@ constexpr const char* kCloseCaption = "とじる";
 
 // The controls sit in a row in the lower right corner of the message window.
 constexpr float kControlsY = -208;
-constexpr eng::Vec2 kControlSize{66, 24};
+constexpr float kControlHeight = 24;
 constexpr float kControlPoints = 13;
 struct Control {
     const char* name;
     const char* caption;
     float x;
+    float width;
     eng::Key key;
 };
 constexpr Control kControls[] = {
-    {kHistoryButton, "ログ", 142, eng::Key::PageUp},
-    {kAutoButton, "オート", 214, eng::Key::A},
-    {kSkipButton, "スキップ", 286, eng::Key::None},
-    {kReadingHelpButton, "？", 346, eng::Key::None},
+    {kHistoryButton, "ログ", 152, 56, eng::Key::PageUp},
+    {kAutoButton, "オート", 219, 66, eng::Key::A},
+    {kSkipButton, "スキップ", 294, 72, eng::Key::None},
+    {kReadingHelpButton, "？", 354, 36, eng::Key::None},
 };
 
 eng::Object& makeFill(eng::World& world, eng::Object& parent, std::string name, eng::Vec2 size, eng::Vec3 position, eng::Color colour) {
@@ -116,7 +117,7 @@ void makeReadingControls(eng::World& world, eng::Object& messageCanvas, HistoryP
     eng::Object& controls = world.create(kReadingControls, &messageCanvas);
     auto& reading = controls.add<ReadingControls>(eng::refTo(history));
     for (const Control& c : kControls) {
-        eng::Object& face = setup::makeButtonFace(world, controls, c.name, c.caption, kControlSize, {c.x, kControlsY, 0}, kControlPoints,
+        eng::Object& face = setup::makeButtonFace(world, controls, c.name, c.caption, {c.width, kControlHeight}, {c.x, kControlsY, 0}, kControlPoints,
                                                   "UI/Chip");
         auto& button = face.add<eng::Button>([panel = eng::refTo(reading)](eng::Object& pressed) {
             if (ReadingControls* r = panel.get()) r->Press(pressed);

@@ -51,6 +51,10 @@ TEST_F(TextLayoutTest, WrapsByCharactersAtTheBoxWidth) {
         {"あいうー", 30, {"あい", "うー"}},
         // An opening bracket never ends a line.
         {"あいう「えお」", 40, {"あいう", "「えお」"}},
+        // Two closing marks together go down with the character before them.
+        {"あいう」」", 40, {"あい", "う」」"}},
+        // The end mark of a finished line never stands alone on a line.
+        {"あいうえ\u3000▼", 50, {"あいう", "え\u3000▼"}},
         // A box narrower than one character still shows every character, one a line.
         {"あい", 5, {"あ", "い"}},
         {"", 100, {""}},

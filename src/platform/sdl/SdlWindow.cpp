@@ -155,28 +155,27 @@ std::optional<std::string> SdlWindow::saveScreenshot(const std::filesystem::path
 
 void SdlWindow::updateTextInput() {
     Object* field = world_.focusedInput();
-    if ((field != nullptr) == typing_) return;
-    typing_ = field != nullptr;
-    if (!typing_) {
-        SDL_StopTextInput();
+    if (field == nullptr) {
+        if (typing_) SDL_StopTextInput();
+        typing_ = false;
         return;
     }
-    // The input method places its candidate list by the field.
-    const Rect view = world_.canvasPixelRect();
-    const float scale = view.width / 800.0f;
-    const Vec3 centre = field->position();
-    SDL_Rect near{static_cast<int>(view.x + view.width / 2 + (centre.x - field->size.x / 2) * scale),
-                  static_cast<int>(view.y + view.height / 2 - (centre.y + field->size.y / 2) * scale),
-                  static_cast<int>(field->size.x * scale), static_cast<int>(field->size.y * scale)};
+    // The input method places its candidate list by the field, wherever the field is drawn:
+    // the rectangle follows the window's size and the field's place every frame.
+    const Rect pixels = world_.pixelRectOf(*field);
     int windowW = 1;
     int windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     const ScreenSize out = outputSize();
     const float toWindow = out.width > 0 ? static_cast<float>(windowW) / static_cast<float>(out.width) : 1.0f;
-    near = {static_cast<int>(static_cast<float>(near.x) * toWindow), static_cast<int>(static_cast<float>(near.y) * toWindow),
-            static_cast<int>(static_cast<float>(near.w) * toWindow), static_cast<int>(static_cast<float>(near.h) * toWindow)};
-    SDL_SetTextInputRect(&near);
-    SDL_StartTextInput();
+    const SDL_Rect near{static_cast<int>(pixels.x * toWindow), static_cast<int>(pixels.y * toWindow),
+                        static_cast<int>(pixels.width * toWindow), static_cast<int>(pixels.height * toWindow)};
+    if (!typing_ || near.x != inputRect_.x || near.y != inputRect_.y || near.w != inputRect_.w || near.h != inputRect_.h) {
+        inputRect_ = near;
+        SDL_SetTextInputRect(&inputRect_);
+    }
+    if (!typing_) SDL_StartTextInput();
+    typing_ = true;
 }
 
 void SdlWindow::run() {

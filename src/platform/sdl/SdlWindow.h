@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL2/SDL_rect.h>
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -71,6 +73,7 @@ private:
     bool vsync_ = false;
     bool accelerated_ = false;
     bool typing_ = false;
+    SDL_Rect inputRect_{};  // where the input method was last told the field is
 };
 
 } // namespace eng::sdl

@@ -1,5 +1,6 @@
 #include "platform/sdl/TextLayout.h"
 
+#include "platform/LineBreaking.h"
 #include "platform/sdl/FontSet.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -12,15 +13,6 @@ namespace eng::sdl {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Characters that may not begin a line (closing marks, small kana, prolonged sound mark).
-constexpr std::u32string_view kNoLineStart =
-    U"、。，．,.・：；？！?!）)」』】〉》〕］｝}ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ…‥～";
-// Characters that may not end a line (opening brackets).
-constexpr std::u32string_view kNoLineEnd = U"（(「『【〈《〔［｛{";
-
-bool noLineStart(char32_t c) { return kNoLineStart.find(c) != std::u32string_view::npos; }
-bool noLineEnd(char32_t c) { return kNoLineEnd.find(c) != std::u32string_view::npos; }
 
 struct Glyph {
     char32_t c;
@@ -113,36 +105,38 @@ TextLayout TextLayout::make(std::string_view utf8, int pixelSize, int wrapWidth,
     layout.lineHeight = static_cast<int>(std::lround(pixelSize * 1.3));
     if (!fonts.available() || pixelSize < 1) return layout;
 
-    std::vector<Glyph> line;
-    int width = 0;
-    auto finish = [&](std::vector<Glyph> rest) {
-        layout.lines.push_back(lineOf(line));
-        line = std::move(rest);
-        width = 0;
-        for (const Glyph& g : line) width += g.advance;
+    // Paragraph by paragraph: "\n" always starts a line, and inside a paragraph the lines begin
+    // where the rules of Japanese print allow.
+    std::vector<Glyph> paragraph;
+    std::u32string characters;
+    std::vector<int> advances;
+    auto finish = [&] {
+        const auto starts = text::lineStarts(characters, advances, wrapWidth);
+        std::size_t from = 0;
+        for (std::size_t k = 0; k <= starts.size(); ++k) {
+            const std::size_t to = k < starts.size() ? starts[k] : paragraph.size();
+            layout.lines.push_back(lineOf(std::vector<Glyph>(paragraph.begin() + static_cast<std::ptrdiff_t>(from),
+                                                             paragraph.begin() + static_cast<std::ptrdiff_t>(to))));
+            from = to;
+        }
+        paragraph.clear();
+        characters.clear();
+        advances.clear();
     };
-    for (char32_t c : decodeUtf8(utf8)) {
+    const std::u32string text = decodeUtf8(utf8);
+    for (char32_t c : text) {
         if (c == U'\r') continue;
         if (c == U'\n') {
-            finish({});
+            finish();
             continue;
         }
         const int face = fonts.faceFor(c);
-        const Glyph glyph{c, face, advanceOf(fonts, face, c, pixelSize)};
-        if (wrapWidth > 0 && !line.empty() && width + glyph.advance > wrapWidth) {
-            // Where the break would leave a closing mark at the start of the next line or an
-            // opening bracket at the end of this one, the last character moves down too.
-            std::vector<Glyph> carried;
-            if (line.size() > 1 && (noLineStart(c) || noLineEnd(line.back().c))) {
-                carried.push_back(line.back());
-                line.pop_back();
-            }
-            finish(std::move(carried));
-        }
-        line.push_back(glyph);
-        width += glyph.advance;
+        paragraph.push_back({c, face, advanceOf(fonts, face, c, pixelSize)});
+        characters.push_back(c);
+        advances.push_back(paragraph.back().advance);
     }
-    if (!line.empty() || layout.lines.empty()) finish({});
+    // A text that ends with "\n" has no empty last line; an empty text has one.
+    if (!paragraph.empty() || layout.lines.empty()) finish();
     return layout;
 }
 

@@ -9,10 +9,9 @@ namespace eng::sdl {
 class FontSet;
 
 // Text broken into lines for a box: "\n" starts a line, and a line that would pass the width
-// wraps before the character that does not fit (Japanese has no spaces, so any character may
-// start a line), except that closing punctuation and small kana never start a line and opening
-// brackets never end one: the character before them moves down with them. Each line is a list
-// of runs, each drawn with one font of the set.
+// wraps by the rules of Japanese print (eng::text::lineStarts: closing punctuation and small
+// kana never start a line, opening brackets never end one, the end mark never stands alone).
+// Each line is a list of runs, each drawn with one font of the set.
 struct TextLayout {
     struct Run {
         int face = 0;

@@ -1,5 +1,6 @@
 #include "platform/widgets/LinkLabel.h"
 
+#include "platform/LineBreaking.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
 
@@ -35,29 +36,57 @@ std::vector<Piece> parse(const std::string& text) {
 } // namespace
 
 std::vector<LinkLabel::Run> LinkLabel::layout() const {
-    std::vector<Run> runs;
-    const float width = object().size.x;
+    // Every character with the piece it belongs to and its advance (a half-width character takes
+    // half a letter), in hundredths of a point for the line breaking.
+    struct Character {
+        std::string bytes;
+        std::size_t piece;
+        float advance;
+    };
+    const auto pieces = parse(text);
+    std::vector<std::vector<Character>> paragraphs(1);
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (auto& ch : text::characters(pieces[p].text)) {
+            if (ch == "\n") {
+                paragraphs.emplace_back();
+                continue;
+            }
+            const float advance = ch.size() == 1 ? fontSize * 0.5f : fontSize;
+            paragraphs.back().push_back({std::move(ch), p, advance});
+        }
+    }
+    constexpr float kUnits = 100;
     const float lineHeight = fontSize * 1.3f;
     const float left = -object().size.x / 2;
     const float top = object().size.y / 2;
-    float x = 0;
+    std::vector<Run> runs;
     int line = 0;
-    for (const auto& piece : parse(text)) {
-        Run run{"", piece.link, {left + x, top - (line + 1) * lineHeight, 0, lineHeight}};
-        for (const auto& ch : text::characters(piece.text)) {
-            if (ch == "\n" || x + fontSize > width + 0.01f) {
-                if (!run.text.empty()) runs.push_back(run);
-                x = 0;
-                ++line;
-                run = Run{"", piece.link, {left, top - (line + 1) * lineHeight, 0, lineHeight}};
-                if (ch == "\n") continue;
-            }
-            const float advance = ch.size() == 1 ? fontSize * 0.5f : fontSize;
-            run.text += ch;
-            run.box.width += advance;
-            x += advance;
+    for (const auto& paragraph : paragraphs) {
+        std::u32string codes;
+        std::vector<int> advances;
+        for (const Character& c : paragraph) {
+            codes.push_back(text::codePoint(c.bytes));
+            advances.push_back(static_cast<int>(c.advance * kUnits));
         }
-        if (!run.text.empty()) runs.push_back(run);
+        const auto starts = text::lineStarts(codes, advances, static_cast<int>((object().size.x + 0.01f) * kUnits));
+        std::size_t next = 0;
+        float x = 0;
+        for (std::size_t i = 0; i < paragraph.size(); ++i) {
+            const bool newLine = next < starts.size() && starts[next] == i;
+            if (newLine) {
+                ++next;
+                ++line;
+                x = 0;
+            }
+            const Character& c = paragraph[i];
+            if (runs.empty() || newLine || i == 0 || paragraph[i - 1].piece != c.piece) {
+                runs.push_back(Run{"", pieces[c.piece].link, {left + x, top - (line + 1) * lineHeight, 0, lineHeight}});
+            }
+            runs.back().text += c.bytes;
+            runs.back().box.width += c.advance;
+            x += c.advance;
+        }
+        ++line;
     }
     return runs;
 }
