@@ -19,6 +19,8 @@ public:
     using Close = std::function<void(eng::Object& overlay)>;
     explicit Overlay(Close onClose) : onClose_(std::move(onClose)) {}
 
+    // A panel that is shown again after closing (hidden, not destroyed) closes again.
+    void onEnable() override { closed_ = false; }
     void close();
 
     // The usual way to close: the overlay goes, the screen under it stays as it was.

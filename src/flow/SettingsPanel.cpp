@@ -125,7 +125,6 @@ void SettingsPanel::change(const GameSettings& settings) {
 
 void SettingsPanel::show() {
     shown_ = store(world()).settings();
-    eng::World& w = world();
     for (const SliderRule& rule : kSliders) {
         const std::string slider = rule.name;
         if (eng::Object* o = object().path("SettingsFrame/" + slider)) o->require<eng::Slider>().setValue(position(shown_, rule.name));
@@ -142,7 +141,6 @@ void SettingsPanel::show() {
             o->require<eng::Image>().picture = shown_.renderer == choice.renderer ? kChipOnPicture : kChipPicture;
         }
     }
-    (void)w;
 }
 
 } // namespace seishun

@@ -1,11 +1,11 @@
 #include "scenes/ReadingWidgets.h"
 
-#include "collection/SceneView.h"
 #include "conversation/HistoryPanel.h"
 #include "conversation/ReadingControls.h"
 #include "platform/World.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "scenes/OverlayWidgets.h"
 #include "scenes/SetupWidgets.h"
 
 #include <string>
@@ -14,14 +14,10 @@ namespace seishun {
 
 namespace {
 
-// The history: a dimmed screen, and on it a frame with a title, the rows (the speaker's name in
-// a column of its own), a scroll bar at the right and the close control at the bottom.
-constexpr eng::Color kBackdropColour{20, 24, 48, 150};
+// The history: a panel over the screen, its rows (the speaker's name in a column of its own) and
+// a scroll bar at the right.
 constexpr eng::Vec2 kFrameSize{724, 410};
-constexpr eng::Vec2 kTitleSize{400, 34};
-constexpr eng::Vec3 kTitlePosition{0, 166, 0};
 constexpr const char* kTitle = "これまでの会話";
-constexpr float kTitlePoints = 22;
 constexpr const char* kEmpty = "まだ読んだ会話はありません";
 constexpr float kRowsTop = 138;
 constexpr float kRowsHeight = 272;
@@ -38,9 +34,6 @@ constexpr eng::Vec3 kTrackPosition{316, 2, 0};
 constexpr eng::Vec2 kTrackSize{8, kRowsHeight};
 constexpr eng::Color kTrackColour{252, 226, 234, 255};
 constexpr eng::Color kThumbColour{242, 138, 170, 255};
-constexpr eng::Vec2 kCloseSize{150, 40};
-constexpr eng::Vec3 kClosePosition{0, -168, 0};
-constexpr const char* kCloseCaption = "とじる";
 
 // The controls sit in a row in the lower right corner of the message window.
 constexpr float kControlsY = -208;
@@ -83,32 +76,25 @@ void makeRow(eng::World& world, eng::Object& rows, int index) {
 } // namespace
 
 HistoryPanel& makeHistory(eng::World& world, int sortOrder) {
-    eng::Object& canvas = makeCanvas(world, kHistory, sortOrder);
+    eng::Object& canvas = world.create(kHistory);
     auto& history = canvas.add<HistoryPanel>(HistoryPanel::Layout{.top = kRowsTop,
                                                                   .height = kRowsHeight,
                                                                   .textWidth = kTextWidth,
                                                                   .points = kRowPoints,
                                                                   .speakerHeight = kSpeakerSize.y});
-    eng::Object& backdrop = makeFill(world, canvas, kHistoryBackdrop, {800, 450}, {}, kBackdropColour);
-    backdrop.add<eng::Button>([panel = eng::refTo(history)](eng::Object&) {
-        if (HistoryPanel* h = panel.get()) h->close();
-    });
-
-    eng::Object& frame = setup::makePicture(world, canvas, kHistoryFrame, "UI/Panel", kFrameSize, {});
-    frame.add<eng::Button>();  // takes the taps on the frame, so that only those outside close it
-    setup::makeLabel(world, frame, "HistoryTitle", kTitle, kTitleSize, kTitlePosition, {.points = kTitlePoints});
+    // Closing only hides it: the panel is opened again and again in one conversation.
+    eng::Object& frame = makeOverlayOn(
+        world, canvas, kHistory, sortOrder, kTitle,
+        [](eng::Object& panel) {
+            if (auto* h = panel.get<HistoryPanel>()) h->close();
+        },
+        {.frameSize = kFrameSize});
     setup::makeLabel(world, frame, kHistoryEmpty, kEmpty, {kTextWidth, 40}, {0, 20, 0}, {.points = kRowPoints, .color = kTextColour})
         .setActive(false);
     eng::Object& rows = world.create(kHistoryRows, &frame);
     for (int i = 0; i < kRows; ++i) makeRow(world, rows, i);
     makeFill(world, frame, kHistoryTrack, kTrackSize, kTrackPosition, kTrackColour);
     makeFill(world, frame, kHistoryThumb, {kTrackSize.x, 40}, kTrackPosition, kThumbColour);
-    eng::Object& close = setup::makeButtonFace(world, frame, kHistoryClose, kCloseCaption, kCloseSize, kClosePosition, 18,
-                                               "UI/ButtonSmall");
-    auto& closeButton = close.add<eng::Button>([panel = eng::refTo(history)](eng::Object&) {
-        if (HistoryPanel* h = panel.get()) h->close();
-    });
-    closeButton.keys = {eng::Key::Escape};
     canvas.setActive(false);
     return history;
 }
