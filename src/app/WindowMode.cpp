@@ -1,14 +1,27 @@
 #include "app/Modes.h"
 
+#include "flow/GameSettings.h"
+#include "platform/JsonRecord.h"
 #include "platform/sdl/SdlMusic.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
 namespace {
 constexpr const char* kWindowTitle = "青春スクールライフ";
+
+// The renderer the saved settings ask for, read before the window opens; the settings store
+// reads the same file again at boot and says there what is wrong with it.
+std::string savedRenderer(const eng::Storage& storage) {
+    seishun::GameSettings settings;
+    if (!storage.exists(seishun::kSettingsFile)) return settings.renderer;
+    const auto text = storage.readText(seishun::kSettingsFile);
+    if (!text || eng::readRecord(*text, settings) || settings.fault()) return std::string(seishun::kRendererAuto);
+    return settings.renderer;
+}
 } // namespace
 
 int runWindowMode(const GameOptions& options) {
@@ -18,7 +31,8 @@ int runWindowMode(const GameOptions& options) {
 
     // The display first: without one the game stops before it opens the sound device.
     std::string error;
-    auto window = eng::sdl::SdlWindow::open(host.world(), {.title = kWindowTitle}, error);
+    const auto renderer = eng::sdl::requestRenderer(std::getenv(eng::sdl::kRendererVariable), savedRenderer(host.world().storage()));
+    auto window = eng::sdl::SdlWindow::open(host.world(), {.title = kWindowTitle, .renderer = renderer}, error);
     if (!window) {
         std::fprintf(stderr, "seishun: cannot open the window: %s\n", error.c_str());
         return 1;

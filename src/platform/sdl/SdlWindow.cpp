@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/Screenshot.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace eng::sdl {
 
@@ -20,12 +23,55 @@ constexpr double kLongestFrame = 0.1;
 // No display refreshes faster than this; shorter frames mean that presenting did not wait.
 constexpr double kFastestDisplayFrame = 1.0 / 300.0;
 
-SDL_Renderer* makeRenderer(SDL_Window* window, std::string& error) {
+SDL_Renderer* makeAccelerated(SDL_Window* window) {
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
-    error = std::string("no renderer: ") + SDL_GetError();
-    return nullptr;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
+SDL_Renderer* makeSoftware(SDL_Window* window) {
+    // Straight into the window's own surface, with no GL context behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The GL_RENDERER string of the renderer's current GL context; empty when it has none.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, const RendererRequest& request, Log& log, std::string& error) {
+    SDL_Renderer* renderer = nullptr;
+    std::string why = request.why;
+    if (request.wish == RendererWish::Software) {
+        renderer = makeSoftware(window);
+    } else {
+        renderer = makeAccelerated(window);
+        const std::string gl = renderer != nullptr ? glRendererOf(renderer) : std::string();
+        if (!gl.empty()) why += ", OpenGL on " + gl;
+        if (renderer != nullptr && request.wish == RendererWish::Auto && isSoftwareOpenGl(gl)) {
+            // A rasteriser on the processor behind a GL context: SDL's own is lighter and faster.
+            SDL_DestroyRenderer(renderer);
+            renderer = makeSoftware(window);
+            why += " is a software rasteriser";
+        }
+        if (renderer == nullptr) {
+            renderer = makeSoftware(window);
+            why += ", no accelerated renderer";
+        }
+    }
+    if (renderer == nullptr) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) log.info(std::string("renderer: ") + info.name + " (" + why + ")");
+    return renderer;
 }
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -99,7 +145,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
                               usable.y + (usable.h - size.height - frame.height) / 2 + (framed ? top : frame.height));
     }
     SDL_ShowWindow(window);
-    SDL_Renderer* renderer = makeRenderer(window, error);
+    SDL_Renderer* renderer = makeRenderer(window, settings.renderer, world.log(), error);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -114,7 +160,7 @@ SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        world_.log().info(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ", no vsync"));
+        world_.log().info(vsync_ ? "presenting waits for vsync" : "no vsync: frames are paced by the clock");
     }
     fonts_ = std::make_unique<FontSet>(world_.log(), FontSet::choiceFor(world_));
     drawing_ = std::make_unique<SdlRenderer>(renderer_, world_.assets(), world_.log(), *fonts_);

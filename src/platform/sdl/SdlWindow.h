@@ -2,6 +2,7 @@
 
 #include "platform/Display.h"
 #include "platform/Geometry.h"
+#include "platform/sdl/RendererChoice.h"
 
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ class FontSet;
 class SdlRenderer;
 
 // The game's window and its frame loop. The window is resizable and may go fullscreen; the
-// renderer is hardware accelerated with vsync where the system has one, software otherwise.
+// renderer is hardware accelerated with vsync where the system has a graphics card, SDL's
+// software renderer where it has none or its OpenGL is a software rasteriser, or as asked.
 // Whatever the window's shape, the world's cameras fit the reference view into it and the
 // rest stays black.
 class SdlWindow final : public Display {
@@ -30,6 +32,7 @@ public:
     struct Settings {
         std::string title;
         ScreenSize fallbackSize{1280, 720};  // when the display does not tell its usable area
+        RendererRequest renderer;
     };
 
     // The window, at the largest 16:9 size that fits the display's usable area, or nothing when
