@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace app {
 
@@ -22,6 +23,15 @@ std::string savedRenderer(const eng::Storage& storage) {
     if (!text || eng::readRecord(*text, settings) || settings.fault()) return std::string(seishun::kRendererAuto);
     return settings.renderer;
 }
+// The window goes at once and the process ends there: tearing the world down and closing the
+// audio device only wait for the device to drain its buffers. Nothing is lost by it: every save
+// is written whole, atomically, at the moment it is made.
+[[noreturn]] void endWithoutWaiting(std::unique_ptr<eng::sdl::SdlWindow> window) {
+    window.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int runWindowMode(const GameOptions& options) {
@@ -40,7 +50,7 @@ int runWindowMode(const GameOptions& options) {
     output.attach(host.world().assets(), host.log());
     host.boot();
     window->run();
-    return 0;
+    endWithoutWaiting(std::move(window));
 }
 
 } // namespace app
