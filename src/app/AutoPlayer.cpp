@@ -129,7 +129,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
             break;
         }
 
-        const auto choice = policy_.choose(PlayMoment{scene, controls}, random);
+        const auto choice = policy_.choose(PlayMoment{scene, controls, seishun::saveStore(world).Status}, random);
         if (choice && *choice < controls.size()) {
             world.queuePress(*controls[*choice]);
             backend.step();

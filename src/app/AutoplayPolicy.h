@@ -11,6 +11,9 @@
 namespace eng {
 class Object;
 }
+namespace seishun {
+class Mystatus;
+}
 
 namespace app {
 
@@ -18,6 +21,7 @@ namespace app {
 struct PlayMoment {
     std::string_view scene;
     std::span<eng::Object* const> controls;
+    const seishun::Mystatus& status;  // the student being played
 };
 
 // How an automatic player chooses, as a player would: a control to press, or nothing to tap the

@@ -1,6 +1,7 @@
 // Whole games played by the automatic player through the real scenes, from the title back to it.
 #include "app/AutoPlayer.h"
 #include "app/AutoplaySummary.h"
+#include "app/GameResultJson.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,19 @@ private:
     std::filesystem::path path_;
 };
 
-TEST(AutoPlayer, RandomGamesFinishWithoutErrors) {
-    auto policy = app::makeAutoplayPolicy("random");
+struct PolicyGames {
+    const char* policy;
+    std::vector<std::uint64_t> seeds;
+};
+
+class Policies : public testing::TestWithParam<PolicyGames> {};
+
+TEST_P(Policies, PlayWholeGamesWithoutErrors) {
+    auto policy = app::makeAutoplayPolicy(GetParam().policy);
     ASSERT_NE(policy, nullptr);
     app::AutoPlayer player(*policy);
     std::vector<app::GameResult> games;
-    for (std::uint64_t seed : {1u, 2u}) {
+    for (std::uint64_t seed : GetParam().seeds) {
         ScratchFolder data;
         games.push_back(player.play(seed, data.path()));
         const app::GameResult& game = games.back();
@@ -52,8 +60,14 @@ TEST(AutoPlayer, RandomGamesFinishWithoutErrors) {
     }
     std::ostringstream summary;
     app::writeAutoplaySummary(summary, games);
-    EXPECT_NE(summary.str().find("games: 2  finished: 2  stuck: 0  failed: 0  engine errors: 0"), std::string::npos) << summary.str();
+    const std::string n = std::to_string(games.size());
+    EXPECT_NE(summary.str().find("games: " + n + "  finished: " + n + "  stuck: 0  failed: 0  engine errors: 0"), std::string::npos)
+        << summary.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeded, Policies,
+                         testing::Values(PolicyGames{"random", {1, 2}}, PolicyGames{"studious", {1}}, PolicyGames{"social", {4}}),
+                         [](const testing::TestParamInfo<PolicyGames>& param) { return std::string(param.param.policy); });
 
 TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
     auto policy = app::makeAutoplayPolicy("random");
@@ -69,5 +83,25 @@ TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
 }
 
 TEST(AutoPlayer, UnknownPolicyIsRefused) { EXPECT_EQ(app::makeAutoplayPolicy("lazy"), nullptr); }
+
+TEST(AutoPlayer, ResultsCrossTheWorkerPipeWhole) {
+    app::GameResult game;
+    game.seed = 42;
+    game.outcome = app::GameOutcome::Stuck;
+    game.convName = "StaticEvent3073";
+    game.errors = {"[error] x"};
+    game.subjects = {1, 2, 3, 4, 5};
+    game.examScores = {{1074, 3}};
+    const auto back = app::gameResultFromJson(app::gameResultToJson(game));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->seed, 42u);
+    EXPECT_EQ(back->outcome, app::GameOutcome::Stuck);
+    EXPECT_EQ(back->convName, game.convName);
+    EXPECT_EQ(back->errors, game.errors);
+    EXPECT_EQ(back->subjects, game.subjects);
+    EXPECT_EQ(back->examScores, game.examScores);
+    EXPECT_FALSE(app::gameResultFromJson("{\"seed\":1}").has_value());
+    EXPECT_FALSE(app::gameResultFromJson("not json").has_value());
+}
 
 } // namespace
