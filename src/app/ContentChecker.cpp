@@ -3,10 +3,13 @@
 #include "conversation/ConversationFactory.h"
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationTemplateLoader.h"
+#include "conversation/EventRouter.h"
 #include "conversation/EventTables.h"
 #include "conversation/KanojoRouter.h"
 #include "conversation/SetConversation.h"
+#include "daily/NANIWOserihu.h"
 #include "flow/Anime.h"
+#include "flow/MessageL.h"
 #include "platform/AssetStore.h"
 #include "platform/Text.h"
 #include "state/Calendar.h"
@@ -36,18 +39,10 @@ namespace events = seishun::events;
 
 constexpr std::string_view kJson = ".json";
 
-// Conversation names the game's code produces, beside the tables of the routing.
-constexpr std::string_view kActivityFollowUps[] = {"Studied", "Clubed", "Lested"};                   // the week's transition
-constexpr std::string_view kPunishment = "InCorrectSave";                                           // the week's choice
-constexpr std::string_view kGraduationNames[] = {"Sotsugyosiki", "EndingSave", "HikikomoriEnding"};  // the transition
-constexpr std::string_view kTournament[] = {"Koshien", "NoKoshien"};
-constexpr std::string_view kDraftOutcomes[] = {"Draft1", "Draft3", "Draft5"};
-constexpr std::string_view kGirlfriendOutcomes[] = {"Owakare", "NoGirls"};
-constexpr std::string_view kSecondStageSuffixes[] = {"Tokyo", "Samrai", "Sonota"};
-// Episodes whose end leads to an ending of their own.
-constexpr std::pair<std::string_view, std::string_view> kEndingEpisodes[] = {{"Ohmoriyama/Ohmoriyama7", "OhmoriyamaEndingBad"},
-                                                                             {"Seito/Seito7-0", "SeitoEndingBad"}};
-constexpr std::string_view kEndingPrefix = "Ending";
+// The outcomes the routing names on a dated event's date in place of the event's own.
+constexpr auto& kTournament = seishun::EventRouter::kTournament;
+constexpr auto& kDraftOutcomes = seishun::EventRouter::kDraftOutcomes;
+constexpr auto& kGirlfriendOutcomes = seishun::EventRouter::kGirlfriendOutcomes;
 
 // The dates on which a template can play; nothing: any date.
 using PlayDates = std::optional<std::set<int>>;
@@ -99,8 +94,13 @@ private:
         requirements_.push_back({std::move(alternatives), std::move(neededBy), std::move(why)});
     }
 
-    // A name the game's code produces, as the selector files it.
-    void requireByGame(std::string_view name, const std::string& why) { require({selectorTarget(name)}, "", why); }
+    // A name the game's code produces, as the selector files it (in both forms where the
+    // selector files it by a story's state).
+    void requireByGame(std::string_view name, const std::string& why) {
+        require({selectorTarget(name)}, "", why);
+        const std::string completed = selectorTarget(name, "Finished");
+        if (completed != selectorTarget(name)) require({completed}, "", why);
+    }
 
     // ---- Templates ---------------------------------------------------------------------------
 
@@ -115,7 +115,7 @@ private:
         if (!seishun::isPlayable(t.kind)) fault(file + ": the game cannot play a " + std::string(seishun::kindName(t.kind)) + " template");
         checkChoices(file, t);
         checkSuccessorFields(file, t);
-        checkEpisodeChain(name, file, t);
+        checkEpisodeChain(file, t);
         templates_.emplace(name, t);
     }
 
@@ -155,40 +155,22 @@ private:
         }
         // A conversation of a dated event that ends without a fixed successor on its own date
         // selects that dated event again, for ever.
-        if (t.kind == ConversationKind::SuperConversation && t.NextScene == NextBamen::Event && playsOnItsOwnDate(t.name)) {
+        if (t.kind == ConversationKind::SuperConversation && t.NextScene == NextBamen::Event && seishun::EventRouter::playsOnItsOwnDate(t.name)) {
             fault(file + ": it ends with NextScene Event on the date of its dated event, which selects that event again; "
                          "name a fixed successor");
         }
     }
 
-    static bool playsOnItsOwnDate(std::string_view name) {
-        for (const auto fixed : kGirlfriendOutcomes) {
-            if (name == fixed) return true;
-        }
-        for (const auto fixed : kTournament) {
-            if (name == fixed) return true;
-        }
-        if (name == kDraftOutcomes[2]) return true;  // the others lead to the ending save
-        if (!eng::text::startsWith(name, calendar::kDatedEventPrefix)) return false;
-        const std::string_view rest = name.substr(calendar::kDatedEventPrefix.size());
-        for (const int date : calendar::StaticEventDay) {
-            if (eng::text::startsWith(rest, std::to_string(date))) return true;
-        }
-        return false;
-    }
-
     // A character's episode names the episode after it, unless it ends the story. The episode's
     // number is the character's count when it plays (chance encounters, going out and the
     // answers of a choice all keep it), so the next one is that number + 1 with the state left.
-    void checkEpisodeChain(const std::string& name, const std::string& file, const ConversationTemplate& t) {
+    void checkEpisodeChain(const std::string& file, const ConversationTemplate& t) {
         if (t.kind != ConversationKind::SuperConversation) return;
         const std::string character = ConversationNames::stem(t.name, seishun::StemDigits::ZeroToSeven);
         const auto& humans = seishun::initialHumanList();
         if (character == seishun::kNoCharacter || !seishun::slotOf(humans, character)) return;
         if (eng::text::startsWith(character, "Sta") || !eng::text::startsWith(t.name, character)) return;
-        for (const auto& [episode, ending] : kEndingEpisodes) {
-            if (pendingKey(name) == episode) return;
-        }
+        if (endsInAnEnding(t.name)) return;
         if (t.bifurcation == Bifurcation::Finished || t.bifurcation == Bifurcation::Dating ||
             t.bifurcation == Bifurcation::Divorced) {
             return;
@@ -285,48 +267,22 @@ private:
 
     // ---- Names of the game -------------------------------------------------------------------
 
+    // Every subsystem that sets the record's ConvName lists the names it can set.
     void requireGameNames() {
-        for (const auto name : kActivityFollowUps) requireByGame(name, "the follow-up of an activity");
-        requireByGame(calendar::datedEventName(calendar::kFirstWeek), "the first week of a new game");
-        requireByGame(kPunishment, "the punishment for leaving without saving");
-        for (const auto name : kGraduationNames) requireByGame(name, "the graduation");
+        for (const auto& leads : {seishun::MessageL::conversationLeads(), seishun::NANIWOserihu::conversationLeads(),
+                                  seishun::Anime::conversationLeads(), seishun::EventRouter::conversationLeads()}) {
+            for (const auto& lead : leads) {
+                if (!lead.after.empty() && !loader_.exists(selectorTarget(lead.after))) continue;
+                requireByGame(lead.name, lead.why);
+            }
+        }
         for (const auto name : seishun::ExamResults::kAllResultNames) requireByGame(name, "an exam result");
+    }
 
-        std::set<int> dates(calendar::StaticEventDay.begin(), calendar::StaticEventDay.end());
-        for (const int date : dates) {
-            // On the tournament's dates the routing names the tournament, on the second-stage
-            // exam's date the kind of university; the event's own name is never reached there.
-            if (date == calendar::kNoDate || events::holds(calendar::Baseballs, date) || date == calendar::SecondStageDay) continue;
-            requireByGame(calendar::datedEventName(date), "the dated event of " + std::to_string(date));
-        }
-        for (const int date : calendar::StaticEventDayDate) {
-            for (const auto girl : events::GirlFriends) {
-                requireByGame(calendar::datedEventName(date) + std::string(girl),
-                              "the girlfriend date of " + std::to_string(date));
-            }
-        }
-        for (const auto name : kGirlfriendOutcomes) requireByGame(name, "a girlfriend date");
-        for (const auto name : kTournament) requireByGame(name, "the tournament");
-        for (const auto name : kDraftOutcomes) requireByGame(name, "the draft");
-        for (const auto suffix : kSecondStageSuffixes) {
-            requireByGame(calendar::datedEventName(calendar::SecondStageDay) + std::string(suffix),
-                          "the second-stage exam day");
-        }
-        for (const auto& character : seishun::Anime().Endings) {
-            requireByGame(std::string(kEndingPrefix) + character, "the ending of " + character);
-        }
-        require({selectorTarget(std::string(kEndingPrefix) + "Yagiyama", "Finished")}, "", "the ending of Yagiyama");
-        for (const auto& [episode, ending] : kEndingEpisodes) {
-            if (loader_.exists(std::string(ConversationNames::kTemplateFolder) + std::string(episode))) {
-                requireByGame(ending, "the end of " + std::string(episode));
-            }
-        }
-        requireByGame("Hint0", "the hint of the first finished student");
-        for (int i = 1; i <= events::HintNum; ++i) requireByGame("Hint" + std::to_string(i), "a hint");
-        for (const auto& character : seishun::initialHumanList()) {
-            if (character == seishun::kNoCharacter || events::holds(events::NeverByChance, character)) continue;
-            requireByGame(character + "1", "the first chance encounter with " + character);
-        }
+    // An episode whose end the routing turns into an ending instead of the next episode.
+    [[nodiscard]] static bool endsInAnEnding(std::string_view name) {
+        static const seishun::ConversationLeads leads = seishun::EventRouter::conversationLeads();
+        return std::any_of(leads.begin(), leads.end(), [name](const auto& lead) { return lead.after == name; });
     }
 
     // ---- Verdict -----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/ConversationLeads.h"
 #include "state/GameEnums.h"
 
 #include <optional>
@@ -7,9 +8,6 @@
 #include <string_view>
 
 namespace seishun {
-
-// The closing conversation of a finished game; the ending rename leaves names beginning so.
-inline constexpr std::string_view kEndingSave = "EndingSave";
 
 // Which digits a stem loses: the folder rules remove all ten; the end of an event conversation
 // removes only 0 to 7, so that a name holding an 8 or a 9 names no character.

@@ -12,7 +12,9 @@
 #include "state/Mystatus.h"
 #include "state/SceneNames.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace seishun {
 
@@ -22,10 +24,10 @@ constexpr std::string_view kNone = kNoCharacter;  // also what the chance draw g
 constexpr std::string_view kNextDay = kNextDayAnime;
 using routing::stateOf;
 constexpr std::string_view kGirlfriendMark = "GirlBif";
-constexpr std::string_view kManyGirlfriends = "Owakare";
-constexpr std::string_view kNoGirlfriend = "NoGirls";
-constexpr std::string_view kKoshien = "Koshien";
-constexpr std::string_view kNoKoshien = "NoKoshien";
+constexpr std::string_view kManyGirlfriends = EventRouter::kGirlfriendOutcomes[0];
+constexpr std::string_view kNoGirlfriend = EventRouter::kGirlfriendOutcomes[1];
+constexpr std::string_view kKoshien = EventRouter::kTournament[0];
+constexpr std::string_view kNoKoshien = EventRouter::kTournament[1];
 constexpr std::string_view kDraftPrefix = "Draft";
 constexpr std::string_view kHintPrefix = "Hint";
 constexpr std::string_view kFirstStudentHint = "Hint0";
@@ -44,13 +46,13 @@ struct EndingRow {
     bool setsUniversity;
 };
 const std::array<EndingRow, 10> kEndingFamily = {{
-    {"HikikomoriEnding", kEndingSave, true},
+    {kShutInEnding, kEndingSave, true},
     {"OhmoriyamaEndingBad", kEndingSave, true},
     {"SeitoEndingBad", kEndingSave, true},
     {"Ohmoriyama7", "OhmoriyamaEndingBad", true},
     {"Seito7-0", "SeitoEndingBad", true},
-    {"Draft1", kEndingSave, true},
-    {"Draft3", kEndingSave, true},
+    {EventRouter::kDraftOutcomes[0], kEndingSave, true},
+    {EventRouter::kDraftOutcomes[1], kEndingSave, true},
     {kNoUniversityOutcome, kEndingSave, true},
     {"EndingSave1", "", false},
     {"EndingSave3", "", false},
@@ -162,9 +164,9 @@ void EventRouter::datedEvent(std::string_view name) {
 }
 
 std::string EventRouter::draftOutcome() {
-    static constexpr std::string_view kFirstRound = "Draft1";
-    static constexpr std::string_view kThirdRound = "Draft3";
-    static constexpr std::string_view kNotPicked = "Draft5";
+    static constexpr std::string_view kFirstRound = kDraftOutcomes[0];
+    static constexpr std::string_view kThirdRound = kDraftOutcomes[1];
+    static constexpr std::string_view kNotPicked = kDraftOutcomes[2];
     if (record_.baseballcount <= kDraftThreshold) return std::string(kNotPicked);
     const int count = record_.baseballcount + (record_.koshienflag ? kDraftKoshienBonus : 0);
     const int r = random_.range(1, 101);
@@ -194,5 +196,48 @@ std::string EventRouter::Nothing(std::string_view name) {
 }
 
 std::string EventRouter::PlusFlagState(std::string_view name) const { return routing::PlusFlagState(record_, name); }
+
+// ---- For the content checker ----------------------------------------------------------------
+
+ConversationLeads EventRouter::conversationLeads() {
+    ConversationLeads leads;
+    const std::set<int> dates(calendar::StaticEventDay.begin(), calendar::StaticEventDay.end());
+    for (const int date : dates) {
+        // On the tournament's dates the routing names the tournament, on the second-stage exam's
+        // date the kind of university; the event's own name is never reached there.
+        if (date == calendar::kNoDate || events::holds(calendar::Baseballs, date) || date == calendar::SecondStageDay) continue;
+        leads.push_back({calendar::datedEventName(date), "the dated event of " + std::to_string(date), ""});
+    }
+    for (const int date : calendar::StaticEventDayDate) {
+        for (const auto girl : events::GirlFriends) {
+            leads.push_back({calendar::datedEventName(date) + std::string(girl), "the girlfriend date of " + std::to_string(date), ""});
+        }
+    }
+    for (const auto name : kGirlfriendOutcomes) leads.push_back({std::string(name), "a girlfriend date", ""});
+    for (const auto name : kTournament) leads.push_back({std::string(name), "the tournament", ""});
+    for (const auto name : kDraftOutcomes) leads.push_back({std::string(name), "the draft", ""});
+    for (const auto suffix : {kAtTop, kNoUniversity, kElsewhere}) {
+        leads.push_back({calendar::datedEventName(calendar::SecondStageDay) + std::string(suffix), "the second-stage exam day", ""});
+    }
+    for (const auto& row : kEndingFamily) {
+        if (!row.next.empty()) leads.push_back({std::string(row.next), "the end of " + std::string(row.name), std::string(row.name)});
+    }
+    leads.push_back({std::string(kFirstStudentHint), "the hint of the first finished student", ""});
+    for (int i = 1; i <= events::HintNum; ++i) leads.push_back({std::string(kHintPrefix) + std::to_string(i), "a hint", ""});
+    for (const auto& character : initialHumanList()) {
+        if (character == kNone || events::holds(events::NeverByChance, character)) continue;
+        leads.push_back({character + "1", "the first chance encounter with " + character, ""});
+    }
+    return leads;
+}
+
+bool EventRouter::playsOnItsOwnDate(std::string_view name) {
+    if (events::holds(kGirlfriendOutcomes, name) || events::holds(kTournament, name)) return true;
+    if (name == kDraftOutcomes[2]) return true;  // the others lead to the ending save
+    if (!eng::text::startsWith(name, calendar::kDatedEventPrefix)) return false;
+    const std::string_view rest = name.substr(calendar::kDatedEventPrefix.size());
+    return std::any_of(calendar::StaticEventDay.begin(), calendar::StaticEventDay.end(),
+                       [rest](int date) { return eng::text::startsWith(rest, std::to_string(date)); });
+}
 
 } // namespace seishun

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "state/ConversationLeads.h"
 #include "state/GameEnums.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,19 @@ public:
 
     // The professional draft's outcome: "Draft1", "Draft3" or "Draft5".
     [[nodiscard]] std::string draftOutcome();
+
+    // Conversations the routing names on a dated event's date in place of the event's own: a
+    // girlfriend date with many girlfriends or none, the tournament reached or not, the draft.
+    static constexpr std::array<std::string_view, 2> kGirlfriendOutcomes = {"Owakare", "NoGirls"};
+    static constexpr std::array<std::string_view, 2> kTournament = {"Koshien", "NoKoshien"};
+    static constexpr std::array<std::string_view, 3> kDraftOutcomes = {"Draft1", "Draft3", "Draft5"};
+
+    // For the content checker
+    // Every conversation the routing can lead to.
+    [[nodiscard]] static ConversationLeads conversationLeads();
+    // Whether a conversation of that name plays on the date of its dated event, where ending it
+    // with NextScene Event would select that event again.
+    [[nodiscard]] static bool playsOnItsOwnDate(std::string_view name);
 
 private:
     [[nodiscard]] bool routeEnding(const Ended& ended, Decision& decision);

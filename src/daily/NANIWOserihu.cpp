@@ -30,6 +30,9 @@ constexpr const char* kNoStrengthMessage = "何もする気がおきないな\n�
 
 constexpr float kFastTextSpeed = 0.01f;
 
+// The punishment for leaving the last game without the save button.
+constexpr const char* kPunishment = "InCorrectSave";
+
 // The figure slides from x -370 to -250 in twenty steps of 6 points, 0.01 s apart.
 constexpr float kFigureStartX = -370;
 constexpr float kFigureEndX = -250;
@@ -85,6 +88,10 @@ std::string drawCandidate(eng::Random& random, std::vector<std::string>& candida
 
 NANIWOserihu::NANIWOserihu()
     : naniwosiyoukana(kUsualMessage), ExamDay(calendar::ExamDay.begin(), calendar::ExamDay.end()) {}
+
+ConversationLeads NANIWOserihu::conversationLeads() {
+    return {{kPunishment, "the punishment for leaving without saving", ""}};
+}
 
 Mystatus& NANIWOserihu::status() const {
     DataSaver_Loader* store = saveload.get();
@@ -162,7 +169,7 @@ void NANIWOserihu::onTap() {
         return;
     }
     if (records().BigData.CorrectSaveFlag == SaveFlag::Punishment) {
-        s.ConvName = "InCorrectSave";
+        s.ConvName = kPunishment;
         w.loadScene(kConversationScene);
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "state/ConversationLeads.h"
 
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     float CaseStudy();
     // Picks the classmates that can be sought out this week and sets up the people buttons.
     void ChoosePeople();
+
+    // The conversation the week's choice leads to apart from the classmates' episodes.
+    [[nodiscard]] static ConversationLeads conversationLeads();
 
 private:
     eng::Routine appear();

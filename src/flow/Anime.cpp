@@ -18,6 +18,13 @@ namespace seishun {
 
 namespace {
 
+// The conversations that follow the animations.
+constexpr const char* kStudied = "Studied";
+constexpr const char* kClubed = "Clubed";
+constexpr const char* kLested = "Lested";
+constexpr const char* kGraduation = "Sotsugyosiki";
+constexpr const char* kEndingPrefix = "Ending";     // + the character
+
 constexpr double kFrameTime = 0.5;
 constexpr double kSlowerFrameTime = 0.7;
 constexpr double kSlowestFrameTime = 1.0;
@@ -31,6 +38,16 @@ void show(const eng::Ref<eng::Object>& frame, bool shown) {
 Anime::Anime()
     : Endings{"Asahiyama", "Kamo",  "Hakkeijima", "Kuma",  "Ohmoriyama", "Seito",  "Utsunomiya", "Yagiyama", "Kiryu",
               "Ohji",      "Belize", "Kaikyo",    "Kyoto", "Nasu",       "Ueno",   "Echizen",    "Kamokawa", "Uozu"} {}
+
+ConversationLeads Anime::conversationLeads() {
+    ConversationLeads leads;
+    for (const char* name : {kStudied, kClubed, kLested}) leads.push_back({name, "the follow-up of an activity", ""});
+    for (const std::string_view name : {std::string_view(kGraduation), kEndingSave, kShutInEnding}) {
+        leads.push_back({std::string(name), "the graduation", ""});
+    }
+    for (const auto& character : Anime().Endings) leads.push_back({kEndingPrefix + character, "the ending of " + character, ""});
+    return leads;
+}
 
 void Anime::onEnable() {
     saveload = eng::refTo(saveStore(world()));
@@ -83,12 +100,12 @@ void Anime::tellNextEnding() {
         const std::string character = eng::text::removeAll(s.FlagNameList[index], kFlagSuffix);
         if (endedWithCharacter(state) &&
             std::find(Endings.begin(), Endings.end(), character) != Endings.end()) {
-            s.ConvName = "Ending" + character;
+            s.ConvName = kEndingPrefix + character;
             world().loadScene(kConversationScene);
             return;
         }
         if (s.a == slots - 1) {
-            s.ConvName = "EndingSave";
+            s.ConvName = kEndingSave;
             world().loadScene(kConversationScene);
             return;
         }
@@ -117,19 +134,19 @@ void Anime::decide() {
 
     const std::string& movieName = s.MovieName;
     if (movieName == kStudyGoodAnime || movieName == kStudyNormalAnime || movieName == kStudyBadAnime) {
-        s.ConvName = "Studied";
+        s.ConvName = kStudied;
         w.loadScene(kConversationScene);
     } else if (movieName == kClubAnime) {
-        s.ConvName = "Clubed";
+        s.ConvName = kClubed;
         ++s.baseballcount;
         w.loadScene(kConversationScene);
     } else if (movieName == kLestAnime) {
-        s.ConvName = "Lested";
+        s.ConvName = kLested;
         w.loadScene(kConversationScene);
     } else if (movieName == kNextDayAnime) {
         if (s.Date == calendar::kLastWeek) {
             s.Date = calendar::kGraduationDay;
-            s.ConvName = "Sotsugyosiki";
+            s.ConvName = kGraduation;
             w.loadScene(kConversationScene);
         } else if (s.Date != calendar::kGraduationDay) {
             // The graduation date is the last one: its endings are told by the scan above, and
@@ -141,7 +158,7 @@ void Anime::decide() {
             });
         }
     } else if (name == kShutIn3Anime) {
-        s.ConvName = "HikikomoriEnding";
+        s.ConvName = kShutInEnding;
         w.loadScene(kConversationScene);
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "state/ConversationLeads.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
 
     // Shows an advert if the advertising service has one ready; otherwise nothing.
     void CMshow();
+
+    // The conversations the transition leads to: the follow-ups of the activities, the graduation
+    // and the endings.
+    [[nodiscard]] static ConversationLeads conversationLeads();
 
 private:
     eng::Routine movie();

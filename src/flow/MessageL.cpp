@@ -13,6 +13,10 @@
 
 namespace seishun {
 
+ConversationLeads MessageL::conversationLeads() {
+    return {{calendar::datedEventName(calendar::kFirstWeek), "the first week of a new game", ""}};
+}
+
 void MessageL::awake() {
     auto* label = object().getInChildren<eng::Label>(true);
     if (label == nullptr) throw eng::EngineError("the message window has no text");

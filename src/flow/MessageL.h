@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
+#include "state/ConversationLeads.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // Shows the window with `message`, typed from its first piece.
     void SetMessagePanel(const std::string& message);
     void DestroyMessage();
+
+    // The conversation a new game begins with.
+    [[nodiscard]] static ConversationLeads conversationLeads();
 
 private:
     void SetMessage(const std::string& message);
