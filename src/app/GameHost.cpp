@@ -1,7 +1,7 @@
 #include "app/GameHost.h"
 
 #include "platform/JsonRecord.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 #include "state/SceneNames.h"
 
 #include <unistd.h>

@@ -1,6 +1,7 @@
 #include "daily/NANIWOserihu.h"
 
 #include "collection/Human.h"
+#include "daily/NaniwoNames.h"
 #include "flow/StatusBox.h"
 #include "platform/Text.h"
 #include "platform/World.h"
@@ -45,12 +46,10 @@ constexpr double kFigureStepTime = 0.01;
 // through dated events.
 constexpr std::array<std::string_view, 6> kNotOffered = {"Oharai", "Sakura", "Nagasaki", "Sandwich", "Josco", kNoCharacter};
 
-// The people button shows a character's figure on its child of this name.
-constexpr const char* kPictureChild = "Picture";
-// ... and the person's name, as the dictionary writes it, on its child of this name.
-constexpr const char* kCaptionChild = "Caption";
-// Shown in the people menu when nobody can be met this week.
-constexpr const char* kNobodyChild = "NobodyText";
+// The background tells the kind of week at a glance.
+constexpr const char* kUsualBackground = "BackGround/Classroom";
+constexpr const char* kExamBackground = "BackGround/ExamHall";
+constexpr const char* kNoStrengthBackground = "BackGround/NightRoom";
 
 template <std::size_t N>
 bool isOneOf(std::string_view value, const std::array<std::string_view, N>& list) {
@@ -68,11 +67,11 @@ void destroyButton(eng::World& world, const eng::Ref<eng::Object>& button) {
 void showPicture(const eng::Ref<eng::Object>& button, const std::string& character) {
     eng::Object* o = button.get();
     if (o == nullptr) return;
-    eng::Object* holder = o->child(kPictureChild);
+    eng::Object* holder = o->child(naniwo::kPicture);
     auto* image = (holder != nullptr ? holder : o)->get<eng::Image>();
     if (image == nullptr) throw eng::EngineError("people button '" + o->name() + "' has no picture");
     image->picture = "NewConv/" + character;
-    if (eng::Object* caption = o->child(kCaptionChild)) {
+    if (eng::Object* caption = o->child(naniwo::kCaption)) {
         caption->require<eng::Label>().text = characterName(o->world(), character).value_or(character);
     }
 }
@@ -110,14 +109,16 @@ void NANIWOserihu::start() {
     saveload = eng::refTo(saveStore(w));
     bigsave = eng::refTo(recordsStore(w));
     const Mystatus& s = status();
+    const bool examDay = std::find(ExamDay.begin(), ExamDay.end(), s.Date) != ExamDay.end();
+    w.require(naniwo::kBackground).require<eng::Image>().picture =
+        s.MENTAL == 0 ? kNoStrengthBackground : examDay ? kExamBackground : kUsualBackground;
 
-    auto& label = w.require("SerihuText").require<eng::Label>();
+    auto& label = w.require(naniwo::kSerihuText).require<eng::Label>();
     messageText = eng::refTo(label);
     label.text.clear();
 
-    const bool examDay = std::find(ExamDay.begin(), ExamDay.end(), s.Date) != ExamDay.end();
     const std::string& figure = s.MENTAL == 0 ? PlayerBad : examDay ? Teacher : Player;
-    eng::Object* made = w.instantiate(figure, &w.require("HumanCanvas"), eng::Vec3{kFigureStartX, kFigureY, 0});
+    eng::Object* made = w.instantiate(figure, &w.require(naniwo::kHumanCanvas), eng::Vec3{kFigureStartX, kFigureY, 0});
     PLAYER = made != nullptr ? made->ref() : eng::Ref<eng::Object>();
     startRoutine(appear());
 
@@ -173,9 +174,9 @@ void NANIWOserihu::onTap() {
         w.loadScene(kConversationScene);
         return;
     }
-    eng::Object& all = w.require("ALLDATA");
-    all.requireChild("MessageCanvas").setActive(false);
-    all.requireChild("DoSelectCanvas").setActive(true);
+    eng::Object& all = w.require(naniwo::kAllData);
+    all.requireChild(naniwo::kMessageCanvas).setActive(false);
+    all.requireChild(naniwo::kSelectCanvas).setActive(true);
     if (Flag) {
         FirstProduce();
         Flag = false;
@@ -187,43 +188,43 @@ void NANIWOserihu::onTap() {
 void NANIWOserihu::OnClick(eng::Object& pressed) {
     eng::World& w = world();
     const std::string& name = pressed.name();
-    if (name == "Study") {
+    if (name == naniwo::kStudy) {
         FirstDestroy();
         SecondProduce();
-    } else if (name == "Movement") {
+    } else if (name == naniwo::kMovement) {
         FirstDestroy();
         UrotukisProduce();
-    } else if (name == "Back1") {
+    } else if (name == naniwo::kBack1) {
         SecondDestroy();
         FirstProduce();
-    } else if (name == "Back2") {
+    } else if (name == naniwo::kBack2) {
         UrotukisDestroy();
         FirstProduce();
-    } else if (name == "StudyJapanese") {
+    } else if (name == naniwo::kStudyJapanese) {
         status().DELTAJapanese = CaseStudy();
         w.loadScene(kMovieScene);
-    } else if (name == "StudyMath") {
+    } else if (name == naniwo::kStudyMath) {
         status().DELTAMath = CaseStudy();
         w.loadScene(kMovieScene);
-    } else if (name == "StudyScience") {
+    } else if (name == naniwo::kStudyScience) {
         status().DELTAScience = CaseStudy();
         w.loadScene(kMovieScene);
-    } else if (name == "StudySocial") {
+    } else if (name == naniwo::kStudySocial) {
         status().DELTASocial = CaseStudy();
         w.loadScene(kMovieScene);
-    } else if (name == "StudyEnglish") {
+    } else if (name == naniwo::kStudyEnglish) {
         status().DELTAEnglish = CaseStudy();
         w.loadScene(kMovieScene);
-    } else if (name == "Club active") {
+    } else if (name == naniwo::kClubActive) {
         ClubWeek();
         w.loadScene(kMovieScene);
-    } else if (name == "Lest") {
+    } else if (name == naniwo::kLest) {
         LestWeek();
         w.loadScene(kMovieScene);
-    } else if (name == "Human1" || name == "Human2" || name == "Human3") {
+    } else if (name == naniwo::kHuman1 || name == naniwo::kHuman2 || name == naniwo::kHuman3) {
         // The people offered live on the screen's own controller.
-        const auto& system = w.require("NANIWOSYSTEM").require<NANIWOserihu>();
-        const std::string& person = name == "Human1" ? system.human1 : name == "Human2" ? system.human2 : system.human3;
+        const auto& system = w.require(naniwo::kSystem).require<NANIWOserihu>();
+        const std::string& person = name == naniwo::kHuman1 ? system.human1 : name == naniwo::kHuman2 ? system.human2 : system.human3;
         Mystatus& s = status();
         const auto slot = s.slotOfCharacter(person);
         if (!slot) throw eng::EngineError("'" + person + "' is no character of the record");
@@ -315,7 +316,7 @@ void NANIWOserihu::ChoosePeople() {
         destroyButton(w, HUMAN1);
         destroyButton(w, HUMAN2);
         if (eng::Object* panel = Urotukis.get()) {
-            if (eng::Object* note = panel->child(kNobodyChild)) note->setActive(true);
+            if (eng::Object* note = panel->child(naniwo::kNobodyText)) note->setActive(true);
         }
     } else if (count == 1) {
         human1 = candidates.front();

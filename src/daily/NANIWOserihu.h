@@ -54,8 +54,8 @@ public:
 
     NANIWOserihu();
 
-    // Hooks: the scene start sets up the figure, the people and the message; each frame types
-    // and watches for the tap.
+    // Hooks: the scene start sets up the background, the figure, the people and the message;
+    // each frame types and watches for the tap.
     void start() override;
     void update() override;
 

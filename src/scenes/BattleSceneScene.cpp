@@ -1,11 +1,10 @@
-#include "scenes/SceneBuilders.h"
+#include "scenes/SceneRegistry.h"
 
 #include "battle/BattleSceneNames.h"
 #include "battle/Hp.h"
 #include "battle/MainBattle.h"
 #include "battle/OpponentRecords.h"
 #include "collection/SceneView.h"
-#include "state/GameEnums.h"
 #include "flow/StatusBox.h"
 #include "items/Item.h"
 #include "items/ItemKinds.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/Slider.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/SetupWidgets.h"
+#include "state/GameEnums.h"
 
 #include <array>
 #include <string>

@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "scenes/SetupWidgets.h"
 
 namespace seishun {
 
@@ -38,13 +39,9 @@ void fill(const AnswerButton& button, eng::Object& root) {
     root.add<eng::Button>();
     root.size = button.size;
     root.localPosition = button.position;
-    eng::Object& caption = root.world().create(button.captionName, &root);
-    auto& label = caption.add<eng::Label>("", kCaptionPoints, kInk);
-    label.align = eng::TextAlign::Center;
-    label.verticalCenter = true;
     // The face's rim sits low in the picture; the caption is lifted to the middle of the face.
-    caption.size = {button.size.x - 24, button.size.y - 6};
-    caption.localPosition = {0, button.size.y * 0.05f, 0};
+    setup::makeLabel(root.world(), root, button.captionName, "", {button.size.x - 24, button.size.y - 6},
+                     {0, button.size.y * 0.05f, 0}, {.points = kCaptionPoints, .color = kInk});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "scenes/SceneBuilders.h"
+#include "scenes/SceneRegistry.h"
 
 #include "flow/DebugScene.h"
 #include "flow/StatusBox.h"

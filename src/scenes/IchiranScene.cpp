@@ -1,4 +1,4 @@
-#include "scenes/SceneBuilders.h"
+#include "scenes/SceneRegistry.h"
 
 #include "collection/Dictionary.h"
 #include "collection/EachCard.h"

@@ -1,11 +1,11 @@
-#include "scenes/SceneBuilders.h"
+#include "scenes/SceneRegistry.h"
 
 #include "collection/SceneView.h"
 #include "flow/Blinker.h"
+#include "flow/LoadSceneNames.h"
 #include "flow/Loadsuru.h"
 #include "flow/MessageL.h"
 #include "flow/Name.h"
-#include "flow/LoadSceneNames.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"

@@ -1,11 +1,9 @@
-#include "scenes/SceneBuilders.h"
-
-#include "scenes/ScreenControls.h"
-#include "scenes/StudentCardPanel.h"
+#include "scenes/SceneRegistry.h"
 
 #include "collection/SceneView.h"
 #include "daily/DatePicture.h"
 #include "daily/NANIWOserihu.h"
+#include "daily/NaniwoNames.h"
 #include "flow/AudioTry.h"
 #include "flow/Blinker.h"
 #include "flow/SaveFailureNotice.h"
@@ -14,10 +12,11 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
-#include "state/DataSaver_Loader.h"
+#include "scenes/ScreenControls.h"
+#include "scenes/SetupWidgets.h"
+#include "scenes/StudentCardPanel.h"
 #include "state/SaveForNaniwo.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -33,31 +32,14 @@ constexpr eng::Color kInk{60, 50, 70, 255};
 constexpr eng::Color kTitleInk{200, 80, 120, 255};
 constexpr eng::Color kSheet{255, 252, 246, 215};
 
-eng::Object& picture(eng::World& world, const char* name, eng::Object& parent, const char* pictureName, eng::Vec2 at,
-                     eng::Vec2 size) {
-    eng::Object& o = world.create(name, &parent);
-    o.add<eng::Image>(pictureName);
-    o.localPosition = {at.x, at.y, 0};
-    o.size = size;
-    return o;
-}
-
-eng::Object& text(eng::World& world, const char* name, eng::Object& parent, const char* content, eng::Vec2 at, eng::Vec2 size,
-                  float points, eng::TextAlign align = eng::TextAlign::Center, eng::Color colour = kInk) {
-    eng::Object& o = world.create(name, &parent);
-    auto& label = o.add<eng::Label>(content, points, colour);
-    label.align = align;
-    label.verticalCenter = true;
-    o.localPosition = {at.x, at.y, 0};
-    o.size = size;
-    return o;
-}
-
-eng::Object& button(eng::World& world, const char* name, eng::Object& parent, const char* caption, eng::Vec2 at,
-                    eng::Vec2 size, eng::Button::Handler handler, const char* face = "UI/Button") {
-    eng::Object& o = picture(world, name, parent, face, at, size);
+// A menu button: its face, its handler and its caption.
+eng::Object& menuButton(eng::World& world, eng::Object& parent, const char* name, const char* caption, eng::Vec2 size,
+                        eng::Vec3 position, eng::Button::Handler handler, const char* face = "UI/Button") {
+    eng::Object& o = setup::makePicture(world, parent, name, face, size, position);
     o.add<eng::Button>(std::move(handler));
-    if (caption[0] != '\0') text(world, "Label", o, caption, {0, 2}, {size.x - 16, size.y - 8}, 24);
+    if (caption[0] != '\0') {
+        setup::makeLabel(world, o, "Label", caption, {size.x - 16, size.y - 8}, {0, 2, 0}, {.points = 24, .color = kInk});
+    }
     return o;
 }
 
@@ -70,16 +52,10 @@ eng::Object& menuPanel(eng::World& world, const char* name, eng::Object& parent,
     sheet.add<eng::Image>().fill = kSheet;
     sheet.localPosition = {202, -70, 0};
     sheet.size = {356, 266};
-    picture(world, "Panel", panel, "UI/Panel", {202, -70}, {380, 290});
-    text(world, "Title", panel, title, {202, 46}, {340, 36}, 24, eng::TextAlign::Center, kTitleInk);
+    setup::makePicture(world, panel, "Panel", "UI/Panel", {380, 290}, {202, -70, 0});
+    setup::makeLabel(world, panel, "Title", title, {340, 36}, {202, 46, 0},
+                     {.points = 24, .color = kTitleInk, .align = eng::TextAlign::Center});
     return panel;
-}
-
-// The background tells the kind of week at a glance.
-const char* backgroundFor(const Mystatus& s, const NANIWOserihu& naniwo) {
-    if (s.MENTAL == 0) return "BackGround/NightRoom";
-    if (std::find(naniwo.ExamDay.begin(), naniwo.ExamDay.end(), s.Date) != naniwo.ExamDay.end()) return "BackGround/ExamHall";
-    return "BackGround/Classroom";
 }
 
 void buildStatus(eng::World& world, eng::Object& canvas) {
@@ -90,13 +66,15 @@ void buildStatus(eng::World& world, eng::Object& canvas) {
     sheet.add<eng::Image>().fill = kSheet;
     sheet.localPosition = {205, 151, 0};
     sheet.size = {358, 116};
-    picture(world, "StatusPanel", status, "UI/Panel", {205, 151}, {380, 136});
+    setup::makePicture(world, status, "StatusPanel", "UI/Panel", {380, 136}, {205, 151, 0});
 
-    text(world, "HPLabel", status, "HP", {52, 200}, {50, 26}, 22, eng::TextAlign::Center, kTitleInk);
+    setup::makeLabel(world, status, "HPLabel", "HP", {50, 26}, {52, 200, 0},
+                     {.points = 22, .color = kTitleInk, .align = eng::TextAlign::Center});
     eng::Object& hp = world.create("HpBar", &status);
     hp.size = {200, 20};
     hp.add<eng::Slider>().fillPicture = "UI/GaugeHP";
-    text(world, "MPLabel", status, "MP", {52, 160}, {50, 26}, 22, eng::TextAlign::Center, kTitleInk);
+    setup::makeLabel(world, status, "MPLabel", "MP", {50, 26}, {52, 160, 0},
+                     {.points = 22, .color = kTitleInk, .align = eng::TextAlign::Center});
     eng::Object& mp = world.create("MpBar", &status);
     mp.size = {200, 20};
     mp.add<eng::Slider>().fillPicture = "UI/GaugeMP";
@@ -106,13 +84,13 @@ void buildStatus(eng::World& world, eng::Object& canvas) {
     // "1年 _4月 1週目": digit pictures between the words.
     constexpr eng::Vec2 kDigit{26, 36};
     constexpr float kRow = 113;
-    calendar.grade = picture(world, "Grade", status, "Numbers/Null", {62, kRow}, kDigit).ref();
-    text(world, "YearText", status, "年", {92, kRow}, {30, 30}, 24);
-    calendar.month10 = picture(world, "Month10", status, "Numbers/Null", {128, kRow}, kDigit).ref();
-    calendar.month1 = picture(world, "Month1", status, "Numbers/Null", {154, kRow}, kDigit).ref();
-    text(world, "MonthText", status, "月", {184, kRow}, {30, 30}, 24);
-    calendar.week = picture(world, "Week", status, "Numbers/Null", {222, kRow}, kDigit).ref();
-    text(world, "WeekText", status, "週目", {266, kRow}, {60, 30}, 24);
+    calendar.grade = setup::makePicture(world, status, "Grade", "Numbers/Null", kDigit, {62, kRow, 0}).ref();
+    setup::makeLabel(world, status, "YearText", "年", {30, 30}, {92, kRow, 0}, {.points = 24, .color = kInk});
+    calendar.month10 = setup::makePicture(world, status, "Month10", "Numbers/Null", kDigit, {128, kRow, 0}).ref();
+    calendar.month1 = setup::makePicture(world, status, "Month1", "Numbers/Null", kDigit, {154, kRow, 0}).ref();
+    setup::makeLabel(world, status, "MonthText", "月", {30, 30}, {184, kRow, 0}, {.points = 24, .color = kInk});
+    calendar.week = setup::makePicture(world, status, "Week", "Numbers/Null", kDigit, {222, kRow, 0}).ref();
+    setup::makeLabel(world, status, "WeekText", "週目", {60, 30}, {266, kRow, 0}, {.points = 24, .color = kInk});
 }
 
 void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
@@ -121,12 +99,12 @@ void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
     };
 
     eng::Object& first = menuPanel(world, "First", layer, "今週は何をしよう？");
-    button(world, "Study", first, "勉強する", {112, -5}, {165, 60}, press);
-    button(world, "Club active", first, "部活", {292, -5}, {165, 60}, press);
-    button(world, "Movement", first, "出かける", {112, -80}, {165, 60}, press);
-    button(world, "Lest", first, "休む", {292, -80}, {165, 60}, press);
-    eng::Object& save = button(world, "SaveButton", first, "", {202, -165}, {250, 44}, nullptr, "UI/ButtonSmall");
-    text(world, "Label", save, "セーブしてタイトルへ", {0, 1}, {230, 36}, 20);
+    menuButton(world, first, naniwo::kStudy, "勉強する", {165, 60}, {112, -5, 0}, press);
+    menuButton(world, first, naniwo::kClubActive, "部活", {165, 60}, {292, -5, 0}, press);
+    menuButton(world, first, naniwo::kMovement, "出かける", {165, 60}, {112, -80, 0}, press);
+    menuButton(world, first, naniwo::kLest, "休む", {165, 60}, {292, -80, 0}, press);
+    eng::Object& save = menuButton(world, first, "SaveButton", "", {250, 44}, {202, -165, 0}, nullptr, "UI/ButtonSmall");
+    setup::makeLabel(world, save, "Label", "セーブしてタイトルへ", {230, 36}, {0, 1, 0}, {.points = 20, .color = kInk});
     auto& saver = save.add<SaveForNaniwo>();
     // A save that fails is told; going on stays in the week, with its music again.
     save.require<eng::Button>().onClick = [saving = eng::refTo(saver)](eng::Object& pressed) {
@@ -136,37 +114,39 @@ void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
     };
 
     eng::Object& second = menuPanel(world, "Second", layer, "何を勉強する？");
-    constexpr std::array<std::pair<const char*, const char*>, 5> kSubjects = {{{"StudyJapanese", "国語"},
-                                                                              {"StudyMath", "数学"},
-                                                                              {"StudyScience", "理科"},
-                                                                              {"StudySocial", "社会"},
-                                                                              {"StudyEnglish", "英語"}}};
+    constexpr std::array<std::pair<const char*, const char*>, 5> kSubjects = {{{naniwo::kStudyJapanese, "国語"},
+                                                                              {naniwo::kStudyMath, "数学"},
+                                                                              {naniwo::kStudyScience, "理科"},
+                                                                              {naniwo::kStudySocial, "社会"},
+                                                                              {naniwo::kStudyEnglish, "英語"}}};
     for (std::size_t i = 0; i < kSubjects.size(); ++i) {
         const float x = i % 2 == 0 ? 112 : 292;
         const float y = 0 - 62 * static_cast<float>(i / 2);
-        button(world, kSubjects[i].first, second, kSubjects[i].second, {x, y}, {165, 52}, press);
+        menuButton(world, second, kSubjects[i].first, kSubjects[i].second, {165, 52}, {x, y, 0}, press);
     }
-    button(world, "Back1", second, "もどる", {292, -124}, {165, 52}, press).require<eng::Button>().keys = {eng::Key::Escape};
+    menuButton(world, second, naniwo::kBack1, "もどる", {165, 52}, {292, -124, 0}, press).require<eng::Button>().keys = {eng::Key::Escape};
 
     eng::Object& people = menuPanel(world, "Urotukis", layer, "誰に会いに行く？");
     std::array<eng::Object*, 3> humans{};
-    constexpr std::array<const char*, 3> kHumanNames = {"Human1", "Human2", "Human3"};
+    constexpr std::array<const char*, 3> kHumanNames = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
     for (std::size_t i = 0; i < humans.size(); ++i) {
         const float x = 82 + 120 * static_cast<float>(i);
-        eng::Object& human = button(world, kHumanNames[i], people, "", {x, -40}, {110, 150}, press, "UI/Panel");
-        eng::Object& face = picture(world, "Picture", human, "", {0, 0}, {100, 140});
+        eng::Object& human = menuButton(world, people, kHumanNames[i], "", {110, 150}, {x, -40, 0}, press, "UI/Panel");
+        eng::Object& face = setup::makePicture(world, human, naniwo::kPicture, "", {100, 140}, {0, 0, 0});
         face.require<eng::Image>().preserveAspect = true;
         // Whom the button leads to, under the figure.
-        picture(world, "CaptionPlate", human, "", {0, -60}, {104, 26}).require<eng::Image>().fill = kSheet;
-        text(world, "Caption", human, "", {0, -60}, {104, 26}, 16);
+        setup::makePicture(world, human, "CaptionPlate", "", {104, 26}, {0, -60, 0}).require<eng::Image>().fill = kSheet;
+        setup::makeLabel(world, human, naniwo::kCaption, "", {104, 26}, {0, -60, 0}, {.points = 16, .color = kInk});
         humans[i] = &human;
     }
     // The third person is not shown before the meeting: the scene gives that button a question mark.
-    text(world, "Mystery", *humans[2], "？", {0, 4}, {100, 100}, 56, eng::TextAlign::Center, kTitleInk);
-    humans[2]->requireChild("Caption").require<eng::Label>().text = "？？？";
-    eng::Object& nobody = text(world, "NobodyText", people, "今週は会いに行ける人がいない", {202, -40}, {340, 40}, 22);
+    setup::makeLabel(world, *humans[2], "Mystery", "？", {100, 100}, {0, 4, 0},
+                     {.points = 56, .color = kTitleInk, .align = eng::TextAlign::Center});
+    humans[2]->requireChild(naniwo::kCaption).require<eng::Label>().text = "？？？";
+    eng::Object& nobody = setup::makeLabel(world, people, naniwo::kNobodyText, "今週は会いに行ける人がいない", {340, 40}, {202, -40, 0},
+                                           {.points = 22, .color = kInk});
     nobody.setActive(false);
-    button(world, "Back2", people, "もどる", {202, -168}, {165, 48}, press).require<eng::Button>().keys = {eng::Key::Escape};
+    menuButton(world, people, naniwo::kBack2, "もどる", {165, 48}, {202, -168, 0}, press).require<eng::Button>().keys = {eng::Key::Escape};
 
     naniwo.First = first.ref();
     naniwo.Second = second.ref();
@@ -180,28 +160,31 @@ void buildMenus(eng::World& world, eng::Object& layer, NANIWOserihu& naniwo) {
 
 void buildNANIWO(eng::World& world) {
     ensureStatusBox(world);
-    const Mystatus& s = saveStore(world).Status;
 
     makeSceneCamera(world);
     eng::Object& canvas = makeCanvas(world, "Canvas");
 
-    eng::Object& system = world.create("NANIWOSYSTEM");
+    eng::Object& system = world.create(naniwo::kSystem);
     auto& naniwo = system.add<NANIWOserihu>();
 
-    picture(world, "BackGround", canvas, backgroundFor(s, naniwo), {0, 0}, {800, 450});
-    world.create("HumanCanvas", &canvas).size = {800, 450};
+    // The controller chooses the picture by the kind of week when the scene starts.
+    setup::makePicture(world, canvas, naniwo::kBackground, "", {800, 450}, {0, 0, 0});
+    world.create(naniwo::kHumanCanvas, &canvas).size = {800, 450};
     buildStatus(world, canvas);
 
-    eng::Object& all = makeCanvas(world, "ALLDATA", 1);
-    eng::Object& message = world.create("MessageCanvas", &all);
-    picture(world, "MessageWindow", message, "UI/MessageWindow", {0, -155}, {780, 130});
-    text(world, "SerihuText", message, "", {0, -155}, {700, 96}, 26, eng::TextAlign::Left);
+    eng::Object& all = makeCanvas(world, naniwo::kAllData, 1);
+    eng::Object& message = world.create(naniwo::kMessageCanvas, &all);
+    setup::makePicture(world, message, "MessageWindow", "UI/MessageWindow", {780, 130}, {0, -155, 0});
+    setup::makeLabel(world, message, naniwo::kSerihuText, "", {700, 96}, {0, -155, 0},
+                     {.points = 26, .color = kInk, .align = eng::TextAlign::Left});
     // A ▼ in the window's corner once the message is whole: a tap brings the menu.
-    text(world, "TapCue", message, "▼", {350, -191}, {32, 32}, 26).add<Blinker>().shownWhile = [week = eng::refTo(naniwo)] {
+    setup::makeLabel(world, message, "TapCue", "▼", {32, 32}, {350, -191, 0}, {.points = 26, .color = kInk})
+        .add<Blinker>()
+        .shownWhile = [week = eng::refTo(naniwo)] {
         const NANIWOserihu* n = week.get();
         return n != nullptr && n->isOneMessage;
     };
-    eng::Object& select = world.create("DoSelectCanvas", &all);
+    eng::Object& select = world.create(naniwo::kSelectCanvas, &all);
     select.setActive(false);
     buildMenus(world, select, naniwo);
     makeWeekControls(world, select);

@@ -1,4 +1,4 @@
-#include "scenes/SceneBuilders.h"
+#include "scenes/SceneRegistry.h"
 
 #include "collection/SceneView.h"
 #include "conversation/ConversationSceneNames.h"
@@ -8,6 +8,7 @@
 #include "scenes/ReadingWidgets.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "scenes/SetupWidgets.h"
 
 namespace seishun {
 
@@ -49,15 +50,6 @@ constexpr eng::Vec3 kTwoPanelPosition{0, 6, 0};
 constexpr eng::Vec2 kThreePanelSize{380, 230};
 constexpr eng::Vec3 kThreePanelPosition{0, 33, 0};
 
-eng::Object& makeImage(eng::World& world, eng::Object& parent, std::string name, std::string picture, eng::Vec2 size,
-                       eng::Vec3 position) {
-    eng::Object& object = world.create(std::move(name), &parent);
-    object.add<eng::Image>(std::move(picture));
-    object.size = size;
-    object.localPosition = position;
-    return object;
-}
-
 } // namespace
 
 void buildNewConversation(eng::World& world) {
@@ -66,10 +58,10 @@ void buildNewConversation(eng::World& world) {
     makeCanvas(world, kHumanCanvas, kActorLayer);
 
     eng::Object& messages = makeCanvas(world, kMessageCanvas, kMessageLayer);
-    makeImage(world, messages, "MessageWindow", "UI/MessageWindow", kWindowSize, kWindowPosition);
-    makeImage(world, messages, kLeftBubble, "UI/BubbleLeft", kBubbleSize, kLeftBubblePosition).setActive(false);
-    makeImage(world, messages, kRightBubble, "UI/BubbleRight", kBubbleSize, kRightBubblePosition).setActive(false);
-    eng::Object& plate = makeImage(world, messages, kNamePlate, "UI/NamePlate", kNamePlateSize, kLeftNamePlatePosition);
+    setup::makePicture(world, messages, "MessageWindow", "UI/MessageWindow", kWindowSize, kWindowPosition);
+    setup::makePicture(world, messages, kLeftBubble, "UI/BubbleLeft", kBubbleSize, kLeftBubblePosition).setActive(false);
+    setup::makePicture(world, messages, kRightBubble, "UI/BubbleRight", kBubbleSize, kRightBubblePosition).setActive(false);
+    eng::Object& plate = setup::makePicture(world, messages, kNamePlate, "UI/NamePlate", kNamePlateSize, kLeftNamePlatePosition);
     plate.add<NamePlate>(kLeftNamePlatePosition, kRightNamePlatePosition, kNamePlatePoints);
     eng::Object& plateText = world.create(kNamePlateText, &plate);
     plateText.size = kNamePlateTextSize;
@@ -85,8 +77,8 @@ void buildNewConversation(eng::World& world) {
     text.add<eng::Label>("", kTextPoints, kTextColour);
 
     eng::Object& choices = makeCanvas(world, kChoiseCanvas, kChoiceLayer);
-    makeImage(world, choices, kTwoChoise, "UI/Panel", kTwoPanelSize, kTwoPanelPosition).setActive(false);
-    makeImage(world, choices, kThreeChoise, "UI/Panel", kThreePanelSize, kThreePanelPosition).setActive(false);
+    setup::makePicture(world, choices, kTwoChoise, "UI/Panel", kTwoPanelSize, kTwoPanelPosition).setActive(false);
+    setup::makePicture(world, choices, kThreeChoise, "UI/Panel", kThreePanelSize, kThreePanelPosition).setActive(false);
 
     makeReadingControls(world, messages, makeHistory(world, kHistoryLayer));
     makeCanvas(world, kFlashCanvas, kFlashLayer);

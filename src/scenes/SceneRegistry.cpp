@@ -3,11 +3,10 @@
 #include "conversation/ConversationFactory.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/ChoiseButtonTemplates.h"
-#include "scenes/MazeTokenTemplate.h"
 #include "scenes/CollectionTemplates.h"
-#include "scenes/PictureTemplate.h"
 #include "scenes/HelpWidgets.h"
-#include "scenes/SceneBuilders.h"
+#include "scenes/MazeTokenTemplate.h"
+#include "scenes/PictureTemplate.h"
 #include "state/SceneNames.h"
 
 #include <array>
@@ -34,7 +33,9 @@ std::span<const SceneEntry> sceneRegistry() {
     return kScenes;
 }
 
-void registerTemplates(eng::World& world) {
+void registerGame(eng::World& world) {
+    for (const auto& scene : sceneRegistry()) world.registerScene(scene.name, scene.build);
+    world.registerScene(kBootScene, [](eng::World& w) { w.loadScene(kTitleScene); });
     world.addTemplateSource(&makeConversationTemplate);
     world.addTemplateSource(&makePictureTemplate);
     registerChoiseButtonTemplates(world);

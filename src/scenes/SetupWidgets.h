@@ -10,8 +10,8 @@ class Object;
 class World;
 }
 
-// Widgets shared by the title, menu, tutorial and new-game screens, so that their buttons and
-// texts look alike.
+// The widgets every scene builder makes its screen of, one argument order for all (parent, name,
+// content, size, position), so that the screens' buttons and texts look alike.
 namespace seishun::setup {
 
 inline constexpr eng::Color kInk{48, 40, 64, 255};       // text on light faces

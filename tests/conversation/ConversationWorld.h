@@ -5,7 +5,7 @@
 #include "conversation/SuperConversation.h"
 #include "flow/StatusBox.h"
 #include "platform/widgets/Label.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
 #include "support/TestWorld.h"

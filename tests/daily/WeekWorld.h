@@ -4,7 +4,7 @@
 #include "flow/StatusBox.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
 #include "support/SeedWhere.h"

@@ -3,7 +3,7 @@
 // The game in a headless world, driven as a player would: boot, taps and button presses.
 #include "flow/StatusBox.h"
 #include "platform/JsonRecord.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
 #include "state/SceneNames.h"

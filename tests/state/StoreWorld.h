@@ -3,7 +3,7 @@
 // A headless world with the game registered and the status box made, as at the start of a run.
 #include "flow/StatusBox.h"
 #include "platform/JsonRecord.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
 #include "support/TestWorld.h"
