@@ -3,11 +3,13 @@
 #include "battle/BattleSceneNames.h"
 #include "battle/MainBattle.h"
 #include "battle/Message.h"
-#include "daily/WeekWorld.h"
-#include "state/SceneNames.h"
 #include "items/Item.h"
 #include "maze/MonsterIdHolder.h"
 #include "platform/widgets/Slider.h"
+#include "state/DataSaver_Loader.h"
+#include "state/SceneNames.h"
+#include "support/GameWorld.h"
+#include "support/SeedWhere.h"
 
 #include <functional>
 #include <initializer_list>
@@ -17,9 +19,9 @@ namespace testing_support {
 
 // The battle scene in a headless world, driven as a player would: set the record, touch a
 // monster, press the commands by name, tap the messages away.
-class BattleWorld : public WeekWorld {
+class BattleWorld : public GameWorld {
 public:
-    explicit BattleWorld(std::uint64_t seed = 1) : WeekWorld(seed) {
+    explicit BattleWorld(std::uint64_t seed = 1) : GameWorld(seed) {
         seishun::Mystatus& s = record();
         s.NAME = "テスト";
         s.Date = 1073;

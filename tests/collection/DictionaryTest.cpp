@@ -1,6 +1,9 @@
 // The character dictionary: its pages, its cards and the identity card, and the 22 character
 // assets it reads.
-#include "collection/CollectionWorld.h"
+#include "scenes/SceneRegistry.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "collection/Human.h"
 #include "platform/Text.h"
@@ -11,7 +14,7 @@
 
 namespace {
 
-using collection_tests::CollectionWorld;
+using testing_support::GameWorld;
 
 std::vector<std::string> cardsOf(int first, int last) {
     std::vector<std::string> names;
@@ -28,7 +31,7 @@ struct PageTurn {
 class DictionaryPages : public ::testing::TestWithParam<PageTurn> {};
 
 TEST_P(DictionaryPages, ShowEightCardsAPageAndWrapAround) {
-    CollectionWorld game;
+    GameWorld game;
     game.enter("Ichiran");
     for (const char* press : GetParam().presses) game.click(press);
     EXPECT_EQ(game.text("PageNum"), GetParam().page);
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, DictionaryPages,
                                            PageTurn{{"LeftButton", "RightButton"}, "1", cardsOf(1, 8)}));
 
 TEST(Dictionary, CardsShowTheNumberAndTheFaceAndALockUntilTheStoryIsCompleted) {
-    CollectionWorld game;
+    GameWorld game;
     game.lifetime().FlagStateList[7] = true;  // Kamo, character No.8
     game.enter("Ichiran");
     EXPECT_EQ(game.text("Humans 8"), "No.8");
@@ -58,7 +61,7 @@ TEST(Dictionary, CardsShowTheNumberAndTheFaceAndALockUntilTheStoryIsCompleted) {
 }
 
 TEST(Dictionary, ChangeSceneGoesBackToTheMenu) {
-    CollectionWorld game;
+    GameWorld game;
     game.enter("Ichiran");
     game.click("ChangeScene");
     EXPECT_EQ(game.world().sceneName(), "GameOrDic");
@@ -67,7 +70,7 @@ TEST(Dictionary, ChangeSceneGoesBackToTheMenu) {
 // The identity card.
 const seishun::Human& kamo() {
     static const seishun::Human human = [] {
-        CollectionWorld game;
+        GameWorld game;
         return seishun::loadHuman(game.world(), "Humans 8").value();
     }();
     return human;
@@ -75,7 +78,7 @@ const seishun::Human& kamo() {
 
 TEST(IdentityCard, ShowsEveryLineAndTheExtraDescriptionOnlyWithTheLifetimeFlag) {
     for (const bool completed : {false, true}) {
-        CollectionWorld game;
+        GameWorld game;
         game.lifetime().FlagStateList[7] = completed;
         game.enter("Ichiran");
         EXPECT_FALSE(game.active("IDCard"));
@@ -95,7 +98,7 @@ TEST(IdentityCard, ShowsEveryLineAndTheExtraDescriptionOnlyWithTheLifetimeFlag) 
 }
 
 TEST(IdentityCard, AKeyThatIsNotInTheRecordsHumanListShowsNoExtraDescription) {
-    CollectionWorld game;
+    GameWorld game;
     game.lifetime().FlagStateList[7] = true;
     game.record().HumanList[7] = "NONE";  // a record whose slots hold Kamo nowhere
     game.enter("Ichiran");
@@ -105,7 +108,7 @@ TEST(IdentityCard, AKeyThatIsNotInTheRecordsHumanListShowsNoExtraDescription) {
 }
 
 TEST(IdentityCard, OpeningASecondCardRewritesEveryLine) {
-    CollectionWorld game;
+    GameWorld game;
     game.lifetime().FlagStateList[7] = true;  // Kamo's story was completed, Yagiyama's was not
     game.enter("Ichiran");
     game.click("Humans 8");
@@ -122,7 +125,7 @@ TEST(IdentityCard, OpeningASecondCardRewritesEveryLine) {
 
 // The character assets.
 TEST(CharacterAssets, TwentyTwoCharactersOfTheRecordWithFacesAndEveryText) {
-    CollectionWorld game;
+    GameWorld game;
     std::set<std::string> keys;
     for (int n = 1; n <= seishun::kDictionaryCharacters; ++n) {
         const auto human = seishun::loadHuman(game.world(), seishun::humanCardName(n));

@@ -1,12 +1,14 @@
 // The review of past students: its pages, the record card with its scores and friends, and
 // lifetime records it must survive.
-#include "collection/CollectionWorld.h"
+#include "platform/widgets/Image.h"
+#include "state/BiggestSave.h"
+#include "support/GameWorld.h"
 
 #include "collection/CardFace.h"
 
 namespace {
 
-using collection_tests::CollectionWorld;
+using testing_support::GameWorld;
 
 seishun::ValueList student(std::string name, std::string friends = "", float japanese = 50) {
     seishun::ValueList v;
@@ -21,12 +23,12 @@ seishun::ValueList student(std::string name, std::string friends = "", float jap
     return v;
 }
 
-void finished(CollectionWorld& game, std::size_t count) {
+void finished(GameWorld& game, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) game.lifetime().ZezirizusList.push_back(student("生徒" + std::to_string(i + 1)));
 }
 
 // The friends' pictures on the record card, without "NewConv/" and "_", open or closed.
-std::vector<std::string> friendsShown(const CollectionWorld& game) {
+std::vector<std::string> friendsShown(const GameWorld& game) {
     std::vector<std::string> keys;
     eng::Object* friends = game.world().require("CardCanvas").path("RecordCard/BackGround/Friends");
     if (friends == nullptr) return {"<no Friends>"};
@@ -52,7 +54,7 @@ struct Paging {
 class ReviewPages : public ::testing::TestWithParam<Paging> {};
 
 TEST_P(ReviewPages, EightStudentsAPage) {
-    CollectionWorld game;
+    GameWorld game;
     finished(game, GetParam().students);
     game.enter("Review");
     EXPECT_EQ(game.text("PageNum"), "1");
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Students, ReviewPages,
                                            Paging{17, "3", cardsOf(0, 7), cardsOf(8, 15)}));
 
 TEST(Review, CardsNameTheirStudentsInTheOrderTheyFinished) {
-    CollectionWorld game;
+    GameWorld game;
     finished(game, 9);
     game.enter("Review");
     EXPECT_EQ(game.text("Humans 0"), "No.1\n生徒1");
@@ -81,7 +83,7 @@ TEST(Review, CardsNameTheirStudentsInTheOrderTheyFinished) {
 }
 
 TEST(RecordCard, ShowsTheStudentsScoresCareerAndFriends) {
-    CollectionWorld game;
+    GameWorld game;
     seishun::ValueList s = student("山田", "/Sakura/Kamo", 67.89f);
     s.Math = 70;
     s.English = 52.3f;
@@ -101,7 +103,7 @@ TEST(RecordCard, ShowsTheStudentsScoresCareerAndFriends) {
 }
 
 TEST(RecordCard, ClosingRemovesThePicturesSoTheNextStudentShowsOnlyHisOwn) {
-    CollectionWorld game;
+    GameWorld game;
     game.lifetime().ZezirizusList = {student("一人目", "/Sakura/Kamo"), student("二人目", "/Nasu"), student("三人目")};
     game.enter("Review");
     game.click("Humans 0");
@@ -124,7 +126,7 @@ struct BadFriends {
 class RecordCardFriends : public ::testing::TestWithParam<BadFriends> {};
 
 TEST_P(RecordCardFriends, ShowWhatCanBeShown) {
-    CollectionWorld game;
+    GameWorld game;
     game.lifetime().ZezirizusList = {student("生徒", GetParam().finishedpeople)};
     game.enter("Review");
     game.click("Humans 0");
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFriends{repeated("/Nobody", 29) + "/Kamo/Nasu", {"Kamo"}}));
 
 TEST(Review, HundredsOfStudentsArePagedAndTheLastOnesOpen) {
-    CollectionWorld game;
+    GameWorld game;
     finished(game, 605);
     game.enter("Review");
     EXPECT_EQ(game.text("PageCount"), "/ 76");
@@ -159,7 +161,7 @@ TEST(Review, HundredsOfStudentsArePagedAndTheLastOnesOpen) {
 }
 
 TEST(Review, ACardWithoutItsStudentOpensNothing) {
-    CollectionWorld game;
+    GameWorld game;
     finished(game, 2);
     game.enter("Review");
     game.world().require("Humans 1").setName("Humans x");

@@ -1,11 +1,12 @@
 // The current student's card in the week's screen.
-#include "collection/CollectionWorld.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 namespace {
 
-using collection_tests::CollectionWorld;
+using testing_support::GameWorld;
 
-void openCard(CollectionWorld& game) {
+void openCard(GameWorld& game) {
     game.record().NAME = "テスト";
     game.enter("NANIWO");
     game.tw.backend->runFor(1.0);
@@ -14,7 +15,7 @@ void openCard(CollectionWorld& game) {
 }
 
 TEST(StudentCard, ShowsTheNameTheScoresInTheF1FormAndTheSpecialMoves) {
-    CollectionWorld game;
+    GameWorld game;
     game.record().Japanese = 67.89f;
     game.record().Math = 70;
     game.record().KillList = {"A", "B", "C"};
@@ -31,7 +32,7 @@ TEST(StudentCard, ShowsTheNameTheScoresInTheF1FormAndTheSpecialMoves) {
 }
 
 TEST(StudentCard, WithoutSpecialMovesSaysSoAndReadsTheRecordEachTimeItOpens) {
-    CollectionWorld game;
+    GameWorld game;
     openCard(game);
     EXPECT_EQ(game.text("HissatuName"), "何もなし");
     game.click("CloseButton");

@@ -1,7 +1,10 @@
 // The choice and chance-choice conversations: the answers offered after the lines, a press and
 // the follow-up it creates in the same scene, the draw of the chance choice, and the actors'
 // moves of the two kinds.
-#include "ConversationWorld.h"
+#include "conversation/SuperConversation.h"
+#include "platform/widgets/Label.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "conversation/ChoicePresenter.h"
 #include "conversation/ProbChoise.h"
@@ -16,11 +19,11 @@
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 using seishun::ChoicePresenter;
 using seishun::ProbChoise;
 
-void touch(ConversationWorld& game) {
+void touch(GameWorld& game) {
     game.tw.backend->pointerDown();
     game.tw.step();
     game.tw.backend->pointerUp();
@@ -30,7 +33,7 @@ void touch(ConversationWorld& game) {
 // A choice conversation opened in scene "NewConversation", its controller held by a handle
 // (the object is hidden, so no longer found by name, once an answer is pressed).
 struct Choice {
-    explicit Choice(const std::string& name, std::uint64_t seed = 1) : game(seed) {
+    explicit Choice(const std::string& name, std::uint64_t seed = 1) : game(seed, {testing_support::conversationFixtures()}) {
         game.open(name);
         if (eng::Object* object = game.world().find(name + "(Clone)")) controller = eng::refTo(object->require<ChoicePresenter>());
     }
@@ -64,7 +67,7 @@ struct Choice {
         return out;
     }
 
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     eng::Ref<ChoicePresenter> controller;
 };
 
@@ -102,7 +105,7 @@ TEST_P(Offer, ShowsOneButtonPerAnswerWithItsCaptionAfterTheLastLine) {
     // window, without the mark that asked for a tap.
     EXPECT_NE(choice.controller->lefter.get(), nullptr);
     EXPECT_FALSE(choice.game.world().find("MessageCanvas")->child("LeftBubble")->activeSelf());
-    EXPECT_EQ(choice.game.text(), choice.controller->SerihuList.back());
+    EXPECT_EQ(choice.game.line(), choice.controller->SerihuList.back());
 
     choice.game.tw.step(3);
     EXPECT_EQ(choice.activeButtons(row.panel).size(), row.buttons.size()) << "the buttons are made once";

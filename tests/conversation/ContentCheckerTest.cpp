@@ -1,5 +1,5 @@
 // The content check of `seishun lint`, over a small asset folder with known faults.
-#include "ConversationWorld.h"
+#include "support/GameWorld.h"
 
 #include "app/ContentChecker.h"
 #include "platform/AssetStore.h"
@@ -17,7 +17,7 @@ struct ContentCheck : ::testing::Test {
 
     void SetUp() override {
         log.setEcho(false);
-        const eng::AssetStore assets({conversation_tests::conversationFixtures() / "lint"}, log);
+        const eng::AssetStore assets({testing_support::conversationFixtures() / "lint"}, log);
         faults = app::ContentChecker(assets).check();
     }
     [[nodiscard]] bool reported(std::string_view line) const {

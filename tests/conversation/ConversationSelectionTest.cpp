@@ -1,6 +1,8 @@
 // Which template a conversation name leads to: the selector's folders, the ending rename and
 // the flag-state variant with its fallback, and the two shorter rules of the choice buttons.
-#include "ConversationWorld.h"
+#include "conversation/SuperConversation.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "conversation/ConversationNames.h"
 #include "conversation/SetConversation.h"
@@ -163,12 +165,12 @@ TEST(Stem, RemovesEightAndNineOnlyForTheFolderRules) {
 
 // Through the scene: the variant that exists is created, and the plain name where it does not.
 TEST(SelectorScene, CreatesTheVariantOrThePlainTemplate) {
-    conversation_tests::ConversationWorld game;
+    testing_support::GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().FlagStateList[*game.record().slotOfCharacter("Kiryu")] = "Dating";
     game.open("Kiryu2");
     EXPECT_NE(game.world().find("Kiryu2Dating(Clone)"), nullptr);
 
-    conversation_tests::ConversationWorld other;
+    testing_support::GameWorld other{1, {testing_support::conversationFixtures()}};
     other.record().FlagStateList[*other.record().slotOfCharacter("Kiryu")] = "Bad";
     other.open("Kiryu2");
     EXPECT_NE(other.conversation("Kiryu2"), nullptr);

@@ -2,7 +2,8 @@
 // her relationship as it begins; its own status changes (no pending changes, no cap, no rounding,
 // its own slot order) and items; its routing, with its own dated events and chance encounters;
 // the save before the scene changes; and the game's own break-up as a two-timing student meets it.
-#include "ConversationWorld.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "conversation/KanojoConv.h"
 #include "conversation/KanojoRouter.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 using seishun::KanojoRouter;
 using seishun::Mystatus;
 using seishun::NextBamen;
@@ -35,7 +36,7 @@ struct Shown {
     std::map<std::string, std::string> states;
 };
 
-std::vector<Shown> play(ConversationWorld& game, const std::string& name) {
+std::vector<Shown> play(GameWorld& game, const std::string& name) {
     std::vector<Shown> shown;
     game.playThrough(name, [&](const std::string& text) {
         Shown line{text, {}};
@@ -60,7 +61,7 @@ std::string stateAt(const std::vector<Shown>& shown, const std::string& text, co
 }
 
 // The student as the save file holds it.
-Mystatus saved(ConversationWorld& game) {
+Mystatus saved(GameWorld& game) {
     Mystatus record;
     const auto text = game.world().storage().readText(seishun::kSaveFile);
     EXPECT_TRUE(text.has_value()) << "the record was never saved";
@@ -84,7 +85,7 @@ class LineSkipping : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(LineSkipping, ShowsTheBlocksOfTheGirlfriendsDatingAndEndsEachAsItBegins) {
     const SkipCase& row = GetParam();
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     for (const char* girl : row.dating) stateOf(game.record(), girl) = "Dating";
     const auto shown = play(game, "StatusKanojoLines");
     EXPECT_EQ(texts(shown), row.shown);
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "L15", "L16"}}));
 
 TEST(LineSkipping, AGirlfriendLeavesAsHerBlockBeginsNotBefore) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     stateOf(game.record(), "Ueno") = "Dating";
     stateOf(game.record(), "Echizen") = "Dating";
     const auto shown = play(game, "StatusKanojoLines");
@@ -117,7 +118,7 @@ TEST(LineSkipping, AGirlfriendLeavesAsHerBlockBeginsNotBefore) {
 }
 
 TEST(LineSkipping, OtherStatesThanDatingSkipTheBlockAndStayAsTheyAre) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     stateOf(game.record(), "Nasu") = "Good";
     stateOf(game.record(), "Uozu") = "Divorced";
     stateOf(game.record(), "Sakura") = "Dating";  // she has no block
@@ -130,7 +131,7 @@ TEST(LineSkipping, OtherStatesThanDatingSkipTheBlockAndStayAsTheyAre) {
 // ---- Outcomes --------------------------------------------------------------------------------
 
 TEST(GirlfriendOutcomes, TakeOnlyTheTemplatesChangesWithoutCapOrRoundingInTheirOwnOrder) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.MAXHP = 148;
     status.DELTAJapanese = 2;  // the week's pending change waits for the next event conversation
@@ -150,7 +151,7 @@ TEST(GirlfriendOutcomes, TakeOnlyTheTemplatesChangesWithoutCapOrRoundingInTheirO
 }
 
 TEST(GirlfriendOutcomes, StartsWithoutTheWaitFlash) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.open("StatusKanojoLines");
     EXPECT_NE(game.world().find("StatusKanojoLines(Clone)"), nullptr);
     EXPECT_EQ(game.world().find("WaitFlash(Clone)"), nullptr);
@@ -282,7 +283,7 @@ TEST(GirlfriendChance, NobodyMetEndsTheDay) {
 // ---- Through the scene -----------------------------------------------------------------------
 
 TEST(GirlfriendConversation, SavesBeforeItLeavesTheSceneWithTheFlagItMoves) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.Date = 1094;
     stateOf(status, "Ueno") = "Dating";
@@ -298,7 +299,7 @@ TEST(GirlfriendConversation, SavesBeforeItLeavesTheSceneWithTheFlagItMoves) {
 }
 
 TEST(GirlfriendConversation, AFailedSaveIsToldAndGoingOnLeavesTheSceneUnsaved) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.Date = 1094;
     stateOf(status, "Ueno") = "Dating";
@@ -325,7 +326,7 @@ struct BreakUp {
 };
 
 BreakUp breakUp(int date, std::initializer_list<const char*> dating) {
-    ConversationWorld game(1, {testing_support::gameAssets()});
+    GameWorld game(1, {testing_support::gameAssets()});
     game.record().Date = date;
     for (const char* girl : dating) stateOf(game.record(), girl) = "Dating";
     BreakUp result;

@@ -1,9 +1,13 @@
 // The history of the lines read this sitting: its rows after a few lines, its scrolling, and
 // that opening, reading and closing it never moves the conversation on.
-#include "ConversationWorld.h"
 #include "conversation/HistoryPanel.h"
 #include "conversation/ReadingControls.h"
+#include "conversation/SuperConversation.h"
 #include "flow/Backlog.h"
+#include "flow/StatusBox.h"
+#include "platform/widgets/Label.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +15,7 @@
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 
 struct Row {
     std::string speaker;
@@ -61,7 +65,7 @@ protected:
         return {p.x, p.y};
     }
 
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
 };
 
 TEST_F(History, HoldsTheLinesReadWithTheirSpeakers) {
@@ -94,7 +98,7 @@ TEST_P(OpeningHistory, NeverMovesTheConversationOn) {
     }
     ASSERT_TRUE(open()) << way;
     const int line = conversation->messageNum;
-    const std::string text = game.text();
+    const std::string text = game.line();
 
     // Reading it: taps on its frame, the wheel, the keys, time.
     tapAt({0, 40});
@@ -107,7 +111,7 @@ TEST_P(OpeningHistory, NeverMovesTheConversationOn) {
     game.tw.backend->runFor(3);
     EXPECT_TRUE(open());
     EXPECT_EQ(conversation->messageNum, line);
-    EXPECT_EQ(game.text(), text) << "typing waits while the history is open";
+    EXPECT_EQ(game.line(), text) << "typing waits while the history is open";
 
     // A tap outside the frame closes it, and is not a tap on the line either.
     tapAt({390, 0});

@@ -1,7 +1,10 @@
 // The speaker's name plate: its text, the student's name for "ppppp", its side by the bubble
 // shown, and no plate for narration or after the last line.
-#include "ConversationWorld.h"
 #include "conversation/NamePlate.h"
+#include "conversation/SuperConversation.h"
+#include "platform/widgets/Label.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +12,7 @@
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 
 struct PlateSeen {
     std::optional<std::string> name;  // none: no plate shown
@@ -17,7 +20,7 @@ struct PlateSeen {
 };
 
 TEST(NamePlate, NamesEachLinesSpeakerOnTheSideOfItsBubble) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().NAME = "タロウ";
     game.open("StatusSpeakers");
     ASSERT_NE(game.conversation("StatusSpeakers"), nullptr);
@@ -53,7 +56,7 @@ TEST(NamePlate, NamesEachLinesSpeakerOnTheSideOfItsBubble) {
 }
 
 TEST(NamePlate, StandsOnTheWindowsCornerOfTheSpeakersSide) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().NAME = "タロウ";
     game.open("StatusSpeakers");
     eng::Object& plate = game.world().find("MessageCanvas")->requireChild(seishun::kNamePlate);

@@ -1,7 +1,9 @@
 // What an event conversation does to the record: the status changes with their clamps, cap and
 // rounding, the reward lines, items and special moves, the story flag and the check that decides
 // whether the character's next episode comes by chance.
-#include "ConversationWorld.h"
+#include "conversation/SuperConversation.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "platform/Text.h"
 
@@ -9,10 +11,10 @@
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 using seishun::Mystatus;
 
-void touch(ConversationWorld& game) {
+void touch(GameWorld& game) {
     game.tw.backend->pointerDown();
     game.tw.step();
     game.tw.backend->pointerUp();
@@ -20,7 +22,7 @@ void touch(ConversationWorld& game) {
 }
 
 // Every line of the conversation as it stood complete.
-std::vector<std::string> playLines(ConversationWorld& game, const std::string& name) {
+std::vector<std::string> playLines(GameWorld& game, const std::string& name) {
     std::vector<std::string> lines;
     game.playThrough(name, [&lines](const std::string& line) { lines.push_back(line); });
     return lines;
@@ -42,7 +44,7 @@ class StatusChange : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusChange, IsClampedReportedAndApplied) {
     const StatusCase& row = GetParam();
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.*row.field = row.start;
     status.*row.pending = row.change;
@@ -71,21 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  38.5f}));
 
 TEST(StatusChanges, APendingChangeReplacesTheTemplatesValueAndIsCleared) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().DELTAJapanese = 2;
     const auto lines = playLines(game, "StatusJapanese");  // JapaneseUP 1
     EXPECT_EQ(lines.back(), "国語の偏差値が2上がった");
     EXPECT_FLOAT_EQ(game.record().Japanese, 32);
     EXPECT_EQ(game.record().DELTAJapanese, 0.0f);
 
-    ConversationWorld again;
+    GameWorld again{1, {testing_support::conversationFixtures()}};
     const auto own = playLines(again, "StatusJapanese");
     EXPECT_EQ(own.back(), "国語の偏差値が1上がった");
     EXPECT_FLOAT_EQ(again.record().Japanese, 31);
 }
 
 TEST(StatusChanges, ThePendingChangesAreTakenWhenTheConversationStarts) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().DELTAMath = 3;
     game.open("StatusPlain");
     EXPECT_EQ(game.record().DELTAMath, 0.0f);
@@ -99,7 +101,7 @@ TEST(StatusChanges, ThePendingChangesAreTakenWhenTheConversationStarts) {
 }
 
 TEST(StatusChanges, HpAndMentalStayWithinTheMaximaTheyHadBeforeTheMaximaRise) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.HP = 95;
     status.DELTAMAXHP = 10;
@@ -117,7 +119,7 @@ TEST(StatusChanges, HpAndMentalStayWithinTheMaximaTheyHadBeforeTheMaximaRise) {
 }
 
 TEST(StatusChanges, SevenMessagesMakeLinesOfThreeThreeAndOne) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.HP = 50;
     status.MENTAL = 50;
@@ -136,7 +138,7 @@ TEST(StatusChanges, SevenMessagesMakeLinesOfThreeThreeAndOne) {
 }
 
 TEST(StatusChanges, TheFirstRewardLineKeepsThePicturesAndTheNextOnesShowThemAgain) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     for (float Mystatus::*pending : {&Mystatus::DELTAJapanese, &Mystatus::DELTAMath, &Mystatus::DELTAEnglish,
                                      &Mystatus::DELTAScience}) {
         game.record().*pending = 1;
@@ -160,7 +162,7 @@ TEST(StatusChanges, TheFirstRewardLineKeepsThePicturesAndTheNextOnesShowThemAgai
 }
 
 TEST(Rewards, FourItemsMakeTwoLines) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     const auto lines = playLines(game, "StatusFourItems");
     const std::vector<std::string> expected = {"テスト。", "おにぎりを手に入れた\nパンを手に入れた\nノンスターを手に入れた",
                                                "パンを手に入れた"};
@@ -169,7 +171,7 @@ TEST(Rewards, FourItemsMakeTwoLines) {
 }
 
 TEST(Rewards, StatusThenItemsThenSpecialMoves) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().KillList = {"胡蝶の夢"};
     const auto lines = playLines(game, "StatusRewards");
     const std::vector<std::string> expected = {"テスト。", "HPが5下がった", "すしを手に入れた",
@@ -181,7 +183,7 @@ TEST(Rewards, StatusThenItemsThenSpecialMoves) {
 }
 
 TEST(Rewards, NothingToReportEndsRightAfterTheLastLine) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.open("StatusPlain");
     game.typeLine();
     game.tw.backend->pointerDown();
@@ -196,7 +198,7 @@ TEST(Rewards, NothingToReportEndsRightAfterTheLastLine) {
 }
 
 TEST(StatusChanges, ADayOfTheTournamentLiftsMentalByTheClubWeeks) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().Date = 3063;
     game.record().baseballcount = 5;
     game.record().MENTAL = 50;
@@ -223,7 +225,7 @@ class FlagUpdate : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(FlagUpdate, SetsTheFlagAndDecidesHowTheNextEpisodeIsMet) {
     const FlagCase& row = GetParam();
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.Date = 1051;
     const auto slot = *status.slotOfCharacter(row.character);
@@ -246,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"Kiryu2", "Kiryu", 5, "KiryuFlag", "Good", false, 6}));
 
 TEST(FlagUpdate, ANameWithAnEightNamesNoCharacter) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     Mystatus& status = game.record();
     status.Date = 1051;
     const auto slot = *status.slotOfCharacter("Ohmoriyama");

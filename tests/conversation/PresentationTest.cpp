@@ -1,19 +1,21 @@
 // Showing a conversation: typing in frame time, the touch that speeds it up and the touch that
 // goes on, the actors' moves, the bubbles and the placeholders.
-#include "ConversationWorld.h"
+#include "conversation/SuperConversation.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 
 constexpr const char* kEndMark = "\u3000▼";
 
 // The fixture "StatusTyping": "あいう" (left bubble), "えお" (bubble 7, the left actor enters),
 // "かき" (right bubble, the right actor turns away and leaves), "pppppとppppp、qqqqq" (both).
 struct Typing : ::testing::Test {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     long long created = 0;
 
     void SetUp() override {
@@ -27,11 +29,11 @@ struct Typing : ::testing::Test {
     // Steps one frame at a time and notes the frame in which the text changed to each value.
     std::vector<std::pair<long long, std::string>> watch(int frames) {
         std::vector<std::pair<long long, std::string>> seen;
-        std::string last = game.text();
+        std::string last = game.line();
         for (int i = 0; i < frames; ++i) {
             game.tw.step();
-            if (game.text() != last) {
-                last = game.text();
+            if (game.line() != last) {
+                last = game.line();
                 seen.emplace_back(game.world().frame(), last);
             }
         }
@@ -57,28 +59,28 @@ TEST_F(Typing, TypesACharacterEveryFiftiethOfASecondWithTheEndMarkOnTheLast) {
 }
 
 TEST(TypingSlowly, TypesAtMostOneCharacterPerFrame) {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
     game.tw.backend->setDeltaTime(0.1);
     game.open("StatusTyping");
     game.tw.step(2);  // the first frame adds its time; the second types
-    EXPECT_EQ(game.text(), "あ");
+    EXPECT_EQ(game.line(), "あ");
     game.tw.step();
-    EXPECT_EQ(game.text(), "あい");
+    EXPECT_EQ(game.line(), "あい");
     game.tw.step();
-    EXPECT_EQ(game.text(), std::string("あいう") + kEndMark);
+    EXPECT_EQ(game.line(), std::string("あいう") + kEndMark);
 }
 
 TEST_F(Typing, ATouchTypesTheRestOfTheLineOneCharacterPerFrame) {
     game.tw.step(4);
-    ASSERT_EQ(game.text(), "あ");
+    ASSERT_EQ(game.line(), "あ");
     touchNextFrame();
     game.tw.step();  // the touch: the interval becomes 0.01 s
     game.tw.backend->pointerUp();
-    EXPECT_EQ(game.text(), "あ");
+    EXPECT_EQ(game.line(), "あ");
     game.tw.step();
-    EXPECT_EQ(game.text(), "あい");
+    EXPECT_EQ(game.line(), "あい");
     game.tw.step();
-    EXPECT_EQ(game.text(), std::string("あいう") + kEndMark);
+    EXPECT_EQ(game.line(), std::string("あいう") + kEndMark);
     EXPECT_FLOAT_EQ(conversation()->NowTextSpeed, 0.01f);
 
     // The next line types at the normal interval again (after its actor's 30-frame move wait).
@@ -99,7 +101,7 @@ TEST_F(Typing, AnEnteringActorHoldsTheTextForThirtyFrames) {
     EXPECT_EQ(left->localPosition.x, -370.0f);
     EXPECT_EQ(left->localPosition.y, 42.0f);
     EXPECT_EQ(conversation()->WaitTime, 30);
-    EXPECT_EQ(game.text(), "");
+    EXPECT_EQ(game.line(), "");
 
     game.tw.step(19);
     EXPECT_EQ(left->localPosition.x, -370.0f + 6 * 19);
@@ -107,7 +109,7 @@ TEST_F(Typing, AnEnteringActorHoldsTheTextForThirtyFrames) {
     EXPECT_EQ(left->localPosition.x, -250.0f) << "20 steps after the touch";
     game.tw.step(10);
     EXPECT_EQ(game.world().frame(), touched + 30);
-    EXPECT_EQ(game.text(), "") << "nothing is typed while the actor moves";
+    EXPECT_EQ(game.line(), "") << "nothing is typed while the actor moves";
     EXPECT_EQ(conversation()->WaitTime, 0);
     const auto seen = watch(4);
     ASSERT_EQ(seen.size(), 1U);
@@ -165,7 +167,7 @@ TEST_F(Typing, PlaceholdersShowTheNameEachTimeAndTheUniversity) {
     finishLineAndTouch();
     finishLineAndTouch();
     game.typeLine();
-    EXPECT_EQ(game.text(), std::string("タロウとタロウ、浪人") + kEndMark);
+    EXPECT_EQ(game.line(), std::string("タロウとタロウ、浪人") + kEndMark);
 }
 
 TEST_F(Typing, OnlyATouchOnACompleteLineGoesOn) {

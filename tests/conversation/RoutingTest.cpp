@@ -1,7 +1,9 @@
 // Where an event conversation leads: endings and hints, the common test's university, the
 // episode count, the template's scene, dated events with their girlfriend, tournament, draft and
 // second-stage forms, and chance encounters.
-#include "ConversationWorld.h"
+#include "conversation/SuperConversation.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "conversation/EventRouter.h"
 #include "platform/Random.h"
@@ -345,7 +347,7 @@ TEST(ChanceEncounter, StateSuffixAndExclusions) {
 // ---- Through the scene -------------------------------------------------------------------------
 
 TEST(RoutingScene, TitleLeavesTheWeekAsItIs) {
-    conversation_tests::ConversationWorld game;
+    testing_support::GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().MovieName = "Kept";
     game.open("StatusGoTitle");
     ASSERT_TRUE(game.tapUntilSceneLoads());
@@ -354,7 +356,7 @@ TEST(RoutingScene, TitleLeavesTheWeekAsItIs) {
 }
 
 TEST(RoutingScene, ANextConversationIsCreatedInTheReloadedScene) {
-    conversation_tests::ConversationWorld game;
+    testing_support::GameWorld game{1, {testing_support::conversationFixtures()}};
     game.open("StatusGoOn");  // NewConversation, NextConv "Kiryu2"
     ASSERT_TRUE(game.tapUntilSceneLoads());
     EXPECT_EQ(game.record().ConvName, "Kiryu2");
@@ -364,7 +366,7 @@ TEST(RoutingScene, ANextConversationIsCreatedInTheReloadedScene) {
 }
 
 TEST(RoutingScene, TheMazeGetsTheBattleMusicAndTheRoutingRunsOnce) {
-    conversation_tests::ConversationWorld game;
+    testing_support::GameWorld game{1, {testing_support::conversationFixtures()}};
     game.open("StatusMaze");
     for (int i = 0; i < 20; ++i) game.tapUntilSceneLoads(1);
     EXPECT_EQ(game.tw.music.clip(), "Music/battle");
@@ -376,7 +378,7 @@ TEST(RoutingScene, TheMazeGetsTheBattleMusicAndTheRoutingRunsOnce) {
 TEST(RoutingScene, AChanceEncounterOpensTheEpisode) {
     // Seeds differ in what they draw; find one that meets someone and check what it did.
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-        conversation_tests::ConversationWorld game(seed);
+        testing_support::GameWorld game{seed, {testing_support::conversationFixtures()}};
         game.record().Date = 1051;
         game.open("Studied");
         ASSERT_TRUE(game.tapUntilSceneLoads());

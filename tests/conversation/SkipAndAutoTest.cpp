@@ -1,21 +1,24 @@
 // Auto mode and skip mode: auto goes on from a finished line after a pause that grows with its
 // length; skip goes at once through lines read before and stops at the first unread line, at a
 // choice and on a screen that needs the player.
-#include "ConversationWorld.h"
 #include "conversation/ReadingControls.h"
-#include "flow/ReadLines.h"
+#include "conversation/SuperConversation.h"
 #include "flow/Backlog.h"
+#include "flow/ReadLines.h"
 #include "flow/ReadingModes.h"
 #include "flow/SettingsStore.h"
+#include "flow/StatusBox.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using conversation_tests::ConversationWorld;
+using testing_support::GameWorld;
 
 struct Reading : ::testing::Test {
-    ConversationWorld game;
+    GameWorld game{1, {testing_support::conversationFixtures()}};
 
     void SetUp() override { game.record().NAME = "タロウ"; }
     void markRead(const char* conversation, std::initializer_list<int> lines) {
@@ -110,9 +113,9 @@ TEST_F(Reading, TypingFollowsTheTextSpeedSetting) {
     ASSERT_TRUE(seishun::settingsStore(game.world()).change(settings));
     game.open("StatusSpeakers");
     game.tw.step(7);
-    EXPECT_EQ(game.text(), "お");
+    EXPECT_EQ(game.line(), "お");
     game.tw.step(6);
-    EXPECT_EQ(game.text(), "おは");
+    EXPECT_EQ(game.line(), "おは");
     // The auto pause is the setting's too.
     settings.autoPause = 2;
     ASSERT_TRUE(seishun::settingsStore(game.world()).change(settings));

@@ -1,7 +1,10 @@
 // Reading and checking conversation templates, and what the scene does with a broken, missing
 // or refused one: nothing is created, the cause is logged and the student is back at the week's
 // choice.
-#include "ConversationWorld.h"
+#include "conversation/SuperConversation.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "conversation/ConversationTemplateParser.h"
 #include "state/ZezirizuSave.h"
@@ -187,7 +190,7 @@ class RefusedConversation : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedConversation, CreatesNothingLogsTheCauseAndOffersTheWeeksChoice) {
     const RefusedCase& row = GetParam();
-    conversation_tests::ConversationWorld game;
+    testing_support::GameWorld game{1, {testing_support::conversationFixtures()}};
     game.open(row.convName);
     for (eng::Object* root : game.world().roots()) {
         EXPECT_EQ(root->name().find("(Clone)"), std::string::npos) << root->name() << " was created";
@@ -224,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"General/../../Secret", "could lead outside the assets"}));
 
 TEST(ConversationObject, IsNamedAfterItsTemplateAndCarriesItsComponents) {
-    conversation_tests::ConversationWorld game;
+    testing_support::GameWorld game{1, {testing_support::conversationFixtures()}};
     game.record().NAME = "テスト";
     game.open("StatusSaved");
     eng::Object* created = game.world().find("StatusSaved(Clone)");

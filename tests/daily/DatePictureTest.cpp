@@ -1,14 +1,15 @@
 // The calendar digits and the two gauges of the week's screen.
-#include "daily/WeekWorld.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Slider.h"
 
 namespace {
 
-using testing_support::WeekWorld;
+using testing_support::GameWorld;
 
-std::string picture(const WeekWorld& game, const char* name) {
+std::string picture(const GameWorld& game, const char* name) {
     return game.world().require(name).require<eng::Image>().picture;
 }
 
@@ -24,7 +25,7 @@ class CalendarDigits : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(CalendarDigits, ShowGradeMonthAndWeek) {
     const DateCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().Date = row.date;
     game.load("NANIWO");
     game.step();
@@ -55,7 +56,7 @@ class Gauges : public ::testing::TestWithParam<GaugeCase> {};
 TEST_P(Gauges, LengthGrowsWithTheMaximumFromAFixedLeftEnd) {
     const GaugeCase& row = GetParam();
     for (const bool hp : {true, false}) {
-        WeekWorld game;
+        GameWorld game;
         if (hp) {
             game.record().MAXHP = row.maximum;
             game.record().HP = row.value;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Maxima, Gauges,
                                            GaugeCase{100, 130, 200, 180, 100}, GaugeCase{100, 0, 200, 180, 0}));
 
 TEST(Gauges, ShowTheValuesOfTheSceneStart) {
-    WeekWorld game;
+    GameWorld game;
     game.record().HP = 70;
     game.load("NANIWO");
     game.step();

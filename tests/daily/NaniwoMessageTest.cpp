@@ -1,6 +1,10 @@
 // The week's screen up to the menu: the figure that slides in, the typed message of each kind of
 // date, the tap that opens the menu or leads away, and the menu panels.
-#include "daily/WeekWorld.h"
+#include "daily/NANIWOserihu.h"
+#include "platform/widgets/Label.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "platform/JsonRecord.h"
 #include "platform/Text.h"
@@ -12,7 +16,7 @@
 namespace {
 
 using seishun::SaveFlag;
-using testing_support::WeekWorld;
+using testing_support::GameWorld;
 
 constexpr const char* kUsual = "何をしようかな";
 constexpr const char* kExam = "今日はテストだぞ！！！";
@@ -20,7 +24,7 @@ constexpr const char* kSecondStage = "今日は２次試験だぞ！！！！！
 constexpr const char* kCommonTest = "今日は共通テストだぞ！！！！";
 constexpr const char* kNoStrength = "何もする気がおきないな\n今日は学校休むか";
 
-eng::Object* figure(const WeekWorld& game) { return game.world().require("HumanCanvas").childAt(0); }
+eng::Object* figure(const GameWorld& game) { return game.world().require("HumanCanvas").childAt(0); }
 
 struct MessageCase {
     int date;
@@ -34,7 +38,7 @@ class WeekMessage : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(WeekMessage, FigureAndMessageOfTheDate) {
     const MessageCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().Date = row.date;
     game.record().MENTAL = row.mental;
     game.load("NANIWO");
@@ -69,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{1052, 0.5f, "NewConv/Player", kUsual, "BackGround/Classroom"}));
 
 TEST(WeekScreen, FigureSlidesInFromTheLeft) {
-    WeekWorld game;
+    GameWorld game;
     game.load("NANIWO");
     game.step();  // the scene starts: the figure is made at its starting place
     ASSERT_NE(figure(game), nullptr);
@@ -91,7 +95,7 @@ TEST(WeekScreen, FigureSlidesInFromTheLeft) {
 }
 
 TEST(WeekScreen, MessageTypesOutAndATapSpeedsItUp) {
-    WeekWorld game;
+    GameWorld game;
     game.record().MENTAL = 0;  // the long two-line message
     game.load("NANIWO");
     game.run(0.3);
@@ -110,7 +114,7 @@ TEST(WeekScreen, MessageTypesOutAndATapSpeedsItUp) {
 }
 
 TEST(WeekScreen, ATapCueShowsOnceTheMessageIsWhole) {
-    WeekWorld game;
+    GameWorld game;
     game.load("NANIWO");
     game.step();
     const auto& mark = game.world().require("TapCue").require<eng::Label>();
@@ -124,7 +128,7 @@ TEST(WeekScreen, ATapCueShowsOnceTheMessageIsWhole) {
 }
 
 TEST(WeekScreen, TapAfterTheMessageOpensTheMainMenuOnce) {
-    WeekWorld game;
+    GameWorld game;
     game.load("NANIWO");
     game.step();
     EXPECT_TRUE(game.active("MessageCanvas"));
@@ -155,7 +159,7 @@ TEST(WeekScreen, TapAfterTheMessageOpensTheMainMenuOnce) {
 }
 
 TEST(WeekScreen, MenusSwitchBackAndForthWithoutChangingTheRecord) {
-    WeekWorld game;
+    GameWorld game;
     game.load("NANIWO");
     game.run(1.0);
     game.tap();
@@ -176,7 +180,7 @@ TEST(WeekScreen, MenusSwitchBackAndForthWithoutChangingTheRecord) {
 }
 
 TEST(WeekScreen, EscapeGoesBackFromEitherSubMenu) {
-    WeekWorld game;
+    GameWorld game;
     game.load("NANIWO");
     game.run(1.0);
     game.tap();
@@ -192,7 +196,7 @@ TEST(WeekScreen, EscapeGoesBackFromEitherSubMenu) {
 }
 
 TEST(WeekScreen, TapOnAMenuButtonPlaceOpensTheMenuWithoutPressingIt) {
-    WeekWorld game;
+    GameWorld game;
     game.load("NANIWO");
     game.run(1.0);
     const eng::Vec3 study = game.world().require("ALLDATA").path("DoSelectCanvas/First/Study")->position();
@@ -205,7 +209,7 @@ TEST(WeekScreen, TapOnAMenuButtonPlaceOpensTheMenuWithoutPressingIt) {
 }
 
 TEST(WeekScreen, NoMentalStrengthLeadsToTheShutInRoad) {
-    WeekWorld game;
+    GameWorld game;
     game.record().MENTAL = 0;
     game.lifetime().CorrectSaveFlag = SaveFlag::Punishment;  // the shut-in road comes first
     game.load("NANIWO");
@@ -216,7 +220,7 @@ TEST(WeekScreen, NoMentalStrengthLeadsToTheShutInRoad) {
 }
 
 TEST(WeekScreen, PunishedStudentMeetsTheBrokenSaveConversation) {
-    WeekWorld game;
+    GameWorld game;
     game.lifetime().CorrectSaveFlag = SaveFlag::Punishment;
     game.load("NANIWO");
     game.run(1.0);
@@ -231,7 +235,7 @@ TEST(WeekScreen, PunishedStudentMeetsTheBrokenSaveConversation) {
 }
 
 TEST(WeekScreen, SaveButtonSavesAndReturnsToTheTitle) {
-    WeekWorld game;
+    GameWorld game;
     game.record().Date = 2052;
     game.lifetime().CorrectSaveFlag = SaveFlag::PassiveSave;
     game.load("NANIWO");

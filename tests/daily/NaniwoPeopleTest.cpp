@@ -1,6 +1,9 @@
 // The people menu: who can be sought out this week, how the offered people are drawn, and the
 // conversation that choosing one of them names.
-#include "daily/WeekWorld.h"
+#include "daily/NANIWOserihu.h"
+#include "platform/widgets/Label.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "collection/Human.h"
 #include "platform/widgets/Image.h"
@@ -10,42 +13,42 @@
 
 namespace {
 
-using testing_support::WeekWorld;
+using testing_support::GameWorld;
 
 // Marks characters as waiting to be sought out (by slot).
-void seekable(WeekWorld& game, std::initializer_list<std::size_t> slots) {
+void seekable(GameWorld& game, std::initializer_list<std::size_t> slots) {
     for (std::size_t slot : slots) game.record().NextRandomCheck[slot] = false;
 }
 
 // Builds the week's screen with the generator seeded right before the people are chosen.
-seishun::NANIWOserihu& startWeek(WeekWorld& game, std::uint64_t seed) {
+seishun::NANIWOserihu& startWeek(GameWorld& game, std::uint64_t seed) {
     game.load("NANIWO");
     game.world().random().seed(seed);
     game.step();
     return game.world().require("NANIWOSYSTEM").require<seishun::NANIWOserihu>();
 }
 
-void openPeopleMenu(WeekWorld& game) {
+void openPeopleMenu(GameWorld& game) {
     game.run(1.0);
     game.tap();
     game.click("Movement");
     ASSERT_TRUE(game.active("Urotukis"));
 }
 
-std::string pictureOf(const WeekWorld& game, const char* button) {
+std::string pictureOf(const GameWorld& game, const char* button) {
     eng::Object* o = game.world().find(button);
     if (o == nullptr) return "<gone>";
     return o->requireChild("Picture").require<eng::Image>().picture;
 }
 
-std::string captionOf(const WeekWorld& game, const char* button) {
+std::string captionOf(const GameWorld& game, const char* button) {
     eng::Object* o = game.world().find(button);
     if (o == nullptr) return "<gone>";
     return o->requireChild("Caption").require<eng::Label>().text;
 }
 
 TEST(PeopleMenu, NobodyToMeetRemovesAllThreeButtons) {
-    WeekWorld game;  // a new student: every next conversation comes by chance
+    GameWorld game;  // a new student: every next conversation comes by chance
     auto& naniwo = startWeek(game, 1);
     openPeopleMenu(game);
     for (const char* button : {"Human1", "Human2", "Human3"}) EXPECT_FALSE(game.active(button)) << button;
@@ -55,7 +58,7 @@ TEST(PeopleMenu, NobodyToMeetRemovesAllThreeButtons) {
 }
 
 TEST(PeopleMenu, OneCandidateIsOfferedFirst) {
-    WeekWorld game;
+    GameWorld game;
     seekable(game, {7});  // Kamo
     game.record().humancountflag[7] = 3;
     auto& naniwo = startWeek(game, 1);
@@ -76,7 +79,7 @@ TEST(PeopleMenu, TwoCandidatesAreDrawnInTurn) {
     const std::vector<std::string> slotOrder = {"Kamo", "Kiryu"};  // slots 7 and 30
     bool sawEachFirst[2] = {false, false};
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        WeekWorld game;
+        GameWorld game;
         seekable(game, {30, 7});
         auto& naniwo = startWeek(game, seed);
         eng::Random probe(seed);
@@ -102,7 +105,7 @@ TEST(PeopleMenu, ThreeOrMoreOfferAThirdWithoutShowingWho) {
     // Slot order of the candidates: Ohmoriyama 0, Kamo 7, Kiryu 30, Kuma 37.
     const std::vector<std::string> candidates = {"Ohmoriyama", "Kamo", "Kiryu", "Kuma"};
     for (std::uint64_t seed : {3u, 5u, 8u}) {
-        WeekWorld game;
+        GameWorld game;
         seekable(game, {37, 30, 7, 0});
         game.record().humancountflag[30] = 4;
         game.record().humancountflag[37] = 2;
@@ -139,7 +142,7 @@ TEST(PeopleMenu, ThreeOrMoreOfferAThirdWithoutShowingWho) {
 }
 
 TEST(PeopleMenu, ChosenSecondPersonNamesTheirNextConversation) {
-    WeekWorld game;
+    GameWorld game;
     seekable(game, {7, 30});
     game.record().humancountflag[7] = 2;
     game.record().humancountflag[30] = 5;
@@ -160,7 +163,7 @@ class PeopleCandidates : public ::testing::TestWithParam<ExclusionCase> {};
 
 TEST_P(PeopleCandidates, OnlyOpenStoriesOfSeekableCharacters) {
     const ExclusionCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     seekable(game, {row.slot});
     game.record().FlagStateList[row.slot] = row.state;
     auto& naniwo = startWeek(game, 1);

@@ -1,6 +1,9 @@
 // The three activities of the week's menu and what they leave in the record: the study, club and
 // rest draws with their bounds and roundings, the animation named, and the scene that follows.
-#include "daily/WeekWorld.h"
+#include "daily/NANIWOserihu.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
+#include "support/SeedWhere.h"
 
 #include <cmath>
 #include <optional>
@@ -9,10 +12,10 @@ namespace {
 
 using seishun::Mystatus;
 using testing_support::seedWhere;
-using testing_support::WeekWorld;
+using testing_support::GameWorld;
 
 // Opens the week's menu as a player does: let the message type out, tap, then walk the menu.
-void openMenu(WeekWorld& game) {
+void openMenu(GameWorld& game) {
     game.load("NANIWO");
     game.run(1.0);
     game.tap();
@@ -21,7 +24,7 @@ void openMenu(WeekWorld& game) {
 
 // Seeds the game's generator with `seed` and presses the button: every draw of the activity
 // then comes from that seed.
-void pressSeeded(WeekWorld& game, const char* button, std::uint64_t seed) {
+void pressSeeded(GameWorld& game, const char* button, std::uint64_t seed) {
     game.world().random().seed(seed);
     game.click(button);
 }
@@ -42,7 +45,7 @@ class StudyWeek : public ::testing::TestWithParam<StudyCase> {};
 
 TEST_P(StudyWeek, SetsPendingChangesAnimationAndGain) {
     const StudyCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().HP = row.hp;
     openMenu(game);
     game.click("Study");
@@ -100,7 +103,7 @@ struct SubjectCase {
 class StudySubject : public ::testing::TestWithParam<SubjectCase> {};
 
 TEST_P(StudySubject, SetsOnlyItsOwnSubject) {
-    WeekWorld game;
+    GameWorld game;
     openMenu(game);
     game.click("Study");
     const auto seed = seedWhere([](eng::Random& r) {
@@ -138,7 +141,7 @@ class ClubWeek : public ::testing::TestWithParam<ClubCase> {};
 
 TEST_P(ClubWeek, SetsPendingChanges) {
     const ClubCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().HP = row.hp;
     game.record().DELTAMAXHP = row.deltaMaxHpBefore;
     openMenu(game);
@@ -184,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClubCase{28, 0, 70, {}, {}, -28.0f, -3.0f, {}, -10.0f}));
 
 TEST(ClubWeekExhaustion, AlwaysAtHp20) {
-    WeekWorld game;
+    GameWorld game;
     game.record().HP = 20;
     openMenu(game);
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
@@ -212,7 +215,7 @@ class LestWeek : public ::testing::TestWithParam<LestCase> {};
 
 TEST_P(LestWeek, MindFactorGrowsAboveAHundred) {
     const LestCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().MAXMENTAL = row.maxMental;
     openMenu(game);
     const auto seed = seedWhere([&](eng::Random& r) {
@@ -239,7 +242,7 @@ class LestStamina : public ::testing::TestWithParam<LestStaminaCase> {};
 
 TEST_P(LestStamina, DrawnAroundTheMaximum) {
     const LestStaminaCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().MAXHP = row.maxHp;
     openMenu(game);
     auto& naniwo = game.world().require("NANIWOSYSTEM").require<seishun::NANIWOserihu>();

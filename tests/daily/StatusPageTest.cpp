@@ -2,15 +2,18 @@
 // week as it was.
 #include "collection/Human.h"
 #include "daily/StatusPage.h"
-#include "WeekWorld.h"
 #include "platform/JsonRecord.h"
+#include "platform/widgets/Label.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
+#include "support/SeedWhere.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(StatusPage, TellsTheRecordAsNumbersAndWords) {
-    testing_support::WeekWorld week;
+    testing_support::GameWorld week;
     auto& r = week.record();
     r.NAME = "タロウ";
     r.Date = 2054;
@@ -45,7 +48,7 @@ TEST(StatusPage, TellsTheRecordAsNumbersAndWords) {
 }
 
 TEST(StatusPage, NamesOnlyThePeopleMetWithAWordForTheirRoad) {
-    testing_support::WeekWorld week;
+    testing_support::GameWorld week;
     auto& r = week.record();
     const auto slot = [&](const char* key) { return *r.slotOfCharacter(key); };
     r.humancountflag[slot("Kiryu")] = 3;

@@ -1,7 +1,8 @@
 // Escape presses the way back of every screen that has one, and nothing where there is none.
-#include "flow/FlowWorld.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "state/BiggestSave.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 
 // Records the name of every button pressed from now on, whatever presses it.
 void notePresses(eng::Object& object, std::vector<std::string>& pressed) {
@@ -24,17 +25,17 @@ void notePresses(eng::Object& object, std::vector<std::string>& pressed) {
     for (eng::Object* child : object.children()) notePresses(*child, pressed);
 }
 
-void storedStudent(FlowWorld& g) {
+void storedStudent(GameWorld& g) {
     seishun::MostBiggestData records;
     records.SaveOrNot = true;
     g.earlierRecords(records);
 }
 
-void readMessage(FlowWorld& g) {
+void readMessage(GameWorld& g) {
     for (int n = 0; n < 20 && g.world().require("MessageUI").childAt(0)->activeSelf(); ++n) g.tap();
 }
 
-void toNameQuestion(FlowWorld& g) {
+void toNameQuestion(GameWorld& g) {
     g.click("Beginning");
     g.click("Byes");
     readMessage(g);
@@ -44,16 +45,16 @@ void toNameQuestion(FlowWorld& g) {
     readMessage(g);
 }
 
-void toWeekMenu(FlowWorld& g) {
-    g.waitFor(1.0);
+void toWeekMenu(GameWorld& g) {
+    g.run(1.0);
     g.tap();
 }
 
 struct BackCase {
     const char* name;
     const char* scene;
-    std::function<void(FlowWorld&)> before;  // run before entering the scene
-    std::function<void(FlowWorld&)> reach;   // brings the screen to the state of the row
+    std::function<void(GameWorld&)> before;  // run before entering the scene
+    std::function<void(GameWorld&)> reach;   // brings the screen to the state of the row
     const char* control;                     // nullptr: Escape presses nothing
 };
 
@@ -61,9 +62,9 @@ class EscapeKey : public testing::TestWithParam<BackCase> {};
 
 TEST_P(EscapeKey, PressesTheScreensWayBack) {
     const BackCase& row = GetParam();
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     if (row.before) row.before(g);
-    g.enter(row.scene);
+    g.bootInto(row.scene);
     if (row.reach) row.reach(g);
     std::vector<std::string> pressed;
     for (eng::Object* root : g.world().roots()) notePresses(*root, pressed);
@@ -79,27 +80,27 @@ TEST_P(EscapeKey, PressesTheScreensWayBack) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, EscapeKey,
     testing::Values(BackCase{"TutorialFirstPage", "Tutorial", nullptr, nullptr, "Before"},
-                    BackCase{"TutorialLaterPage", "Tutorial", nullptr, [](FlowWorld& g) { g.click("Next"); }, "Before"},
+                    BackCase{"TutorialLaterPage", "Tutorial", nullptr, [](GameWorld& g) { g.click("Next"); }, "Before"},
                     BackCase{"FirstChoice", "LoadScene", storedStudent, nullptr, "Back"},
-                    BackCase{"ContinueQuestion", "LoadScene", storedStudent, [](FlowWorld& g) { g.click("Continue"); }, "Cno"},
-                    BackCase{"BeginningQuestion", "LoadScene", nullptr, [](FlowWorld& g) { g.click("Beginning"); }, "Bno"},
+                    BackCase{"ContinueQuestion", "LoadScene", storedStudent, [](GameWorld& g) { g.click("Continue"); }, "Cno"},
+                    BackCase{"BeginningQuestion", "LoadScene", nullptr, [](GameWorld& g) { g.click("Beginning"); }, "Bno"},
                     BackCase{"NameQuestion", "LoadScene", nullptr, toNameQuestion, "Nno"},
                     // Naming has begun: no way back to the menu while the name is typed.
                     BackCase{"NameInput", "LoadScene", nullptr,
-                             [](FlowWorld& g) {
+                             [](GameWorld& g) {
                                  g.click("Beginning");
                                  g.click("Byes");
                                  readMessage(g);
                              },
                              nullptr},
                     BackCase{"SubjectMenu", "NANIWO", nullptr,
-                             [](FlowWorld& g) {
+                             [](GameWorld& g) {
                                  toWeekMenu(g);
                                  g.click("Study");
                              },
                              "Back1"},
                     BackCase{"PeopleMenu", "NANIWO", nullptr,
-                             [](FlowWorld& g) {
+                             [](GameWorld& g) {
                                  toWeekMenu(g);
                                  g.click("Movement");
                              },

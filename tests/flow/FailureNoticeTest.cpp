@@ -2,9 +2,13 @@
 // student that cannot be read. Each shows the notice with a way on; the files stay as they were.
 #include "flow/AudioTry.h"
 #include "flow/ErrorNotice.h"
-#include "flow/FlowWorld.h"
+#include "flow/StatusBox.h"
+#include "platform/JsonRecord.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +17,25 @@
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 using seishun::Mystatus;
 
 // Every write fails as on a full disk while `full` is true.
 struct FullDisk {
-    explicit FullDisk(FlowWorld& game) {
+    explicit FullDisk(GameWorld& game) {
         game.tw.storage->setFaultInjector([this](std::string_view stage) { return full && stage == "write"; });
     }
     bool full = true;
 };
 
-std::string noticeText(FlowWorld& g) {
+std::string noticeText(GameWorld& g) {
     eng::Object* text = g.world().find(seishun::kErrorNoticeText);
     return text != nullptr ? text->require<eng::Label>().text : "<no notice>";
 }
 
 // A continued student at the end of week 1072, whose save is on storage.
-void endOfWeek(FlowWorld& g) {
-    g.enter("NANIWO");
+void endOfWeek(GameWorld& g) {
+    g.bootInto("NANIWO");
     g.store().Status.NAME = "前の週";
     g.store().Status.Date = 1072;
     g.store().SavePlayerData();
@@ -42,12 +46,12 @@ void endOfWeek(FlowWorld& g) {
 }
 
 TEST(FailedWeekSave, IsToldAndNeverLeavesThePlayerInTheTransition) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     endOfWeek(g);
     const std::string student = g.file(seishun::kSaveFile);
     const std::string records = g.file(seishun::kRecordsFile);
     FullDisk disk(g);
-    g.waitFor(2.1);
+    g.run(2.1);
     ASSERT_TRUE(g.active(seishun::kErrorNotice));
     EXPECT_NE(noticeText(g).find("セーブできませんでした"), std::string::npos) << noticeText(g);
     EXPECT_NE(noticeText(g).find("これまでのセーブデータは失われていません"), std::string::npos);
@@ -75,11 +79,11 @@ TEST(FailedWeekSave, IsToldAndNeverLeavesThePlayerInTheTransition) {
 }
 
 TEST(FailedWeekSave, GoingOnOpensTheWeekUnsavedAndLaterFailuresAreOnlyLogged) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     endOfWeek(g);
     const std::string student = g.file(seishun::kSaveFile);
     FullDisk disk(g);
-    g.waitFor(2.1);
+    g.run(2.1);
     g.click(seishun::kErrorGoOn);
     g.tw.step();
     EXPECT_EQ(g.scene(), "NANIWO");
@@ -91,7 +95,7 @@ TEST(FailedWeekSave, GoingOnOpensTheWeekUnsavedAndLaterFailuresAreOnlyLogged) {
     g.store().Status.MovieName = "NextDay";
     g.world().loadScene("Movie");
     g.tw.step();
-    g.waitFor(2.2);
+    g.run(2.2);
     EXPECT_EQ(g.scene(), "NANIWO");
     EXPECT_EQ(g.store().Status.Date, 1074);
     EXPECT_TRUE(g.tw.log.contains("the automatic save failed"));
@@ -101,25 +105,25 @@ TEST(FailedWeekSave, GoingOnOpensTheWeekUnsavedAndLaterFailuresAreOnlyLogged) {
     g.store().Status.MovieName = "NextDay";
     g.world().loadScene("Movie");
     g.tw.step();
-    g.waitFor(2.2);
+    g.run(2.2);
     EXPECT_EQ(eng::Json::parse(g.file(seishun::kSaveFile))["Date"], 1081);
     disk.full = true;
     g.store().Status.MovieName = "NextDay";
     g.world().loadScene("Movie");
     g.tw.step();
-    g.waitFor(2.2);
+    g.run(2.2);
     EXPECT_EQ(g.scene(), "Movie");
     EXPECT_TRUE(g.active(seishun::kErrorNotice));
 }
 
 TEST(FailedSaveButton, IsToldAndGoingOnStaysInTheWeekWithItsMusic) {
-    FlowWorld g;
-    g.enter("NANIWO");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("NANIWO");
     g.store().Status.NAME = "鈴木";
     g.store().SavePlayerData();
     const std::string student = g.file(seishun::kSaveFile);
     seishun::musicPlayer(g.world()).DailySoundPlay();
-    g.waitFor(1.5);
+    g.run(1.5);
     g.tap();  // the week's menu
     FullDisk disk(g);
     g.store().Status.NAME = "鈴木二郎";
@@ -140,12 +144,12 @@ TEST(FailedSaveButton, IsToldAndGoingOnStaysInTheWeekWithItsMusic) {
 }
 
 TEST(BrokenStoredStudent, IsToldAndTheFirstChoiceComesBack) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     seishun::MostBiggestData records;
     records.SaveOrNot = true;
     g.earlierRecords(records);
     ASSERT_TRUE(g.tw.storage->writeText(seishun::kSaveFile, "{\"NAME\":\"途中"));
-    g.enter("LoadScene");
+    g.bootInto("LoadScene");
     g.click("Continue");
     g.click("Cyes");
     g.tw.step();
@@ -162,12 +166,12 @@ TEST(BrokenStoredStudent, IsToldAndTheFirstChoiceComesBack) {
 }
 
 // Reads the message window of "LoadScene" to its end.
-void readMessage(FlowWorld& g) {
+void readMessage(GameWorld& g) {
     for (int n = 0; n < 20 && g.scene() == "LoadScene" && g.world().require("MessageUI").childAt(0)->activeSelf(); ++n) g.tap();
 }
 
 // From the menu to the first conversation of a new student named `name`.
-void beginNewStudent(FlowWorld& g, const std::string& name) {
+void beginNewStudent(GameWorld& g, const std::string& name) {
     g.world().loadScene("LoadScene");
     g.tw.step(2);
     g.click("Beginning");
@@ -183,7 +187,7 @@ void beginNewStudent(FlowWorld& g, const std::string& name) {
 }
 
 TEST(UnwritableFolder, IsToldOnceAtTheTitleAndANewStudentIsPlayedWithoutSaving) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.tw.storage->setFaultInjector([](std::string_view stage) { return stage == "open"; });
     g.boot();
     g.tw.step();
@@ -209,7 +213,7 @@ TEST(UnwritableFolder, IsToldOnceAtTheTitleAndANewStudentIsPlayedWithoutSaving) 
 }
 
 TEST(FailedNamingSave, IsToldAndNamingGoesOnWhenThePlayerGoesOn) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.earlierRecords();
     g.boot();
     FullDisk disk(g);

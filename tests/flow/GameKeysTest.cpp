@@ -1,8 +1,8 @@
 // The keys of every screen: F1 and the "?" controls show the help, S and PrtSc save a screenshot
 // into the pictures folder and say where.
-#include "flow/FlowWorld.h"
 #include "flow/GameKeys.h"
 #include "platform/widgets/Label.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 
 // A display that remembers the files it was asked to write and writes a stand-in.
 class PictureDisplay final : public eng::Display {
@@ -43,7 +43,7 @@ private:
     std::string old_;
 };
 
-std::string helpText(FlowWorld& game) {
+std::string helpText(GameWorld& game) {
     std::string all;
     std::vector<eng::Object*> stack{game.world().find(seishun::kHelp)};
     while (!stack.empty()) {
@@ -57,9 +57,9 @@ std::string helpText(FlowWorld& game) {
 }
 
 TEST(GameKeys, F1AndTheQuestionMarkShowTheHelpListingEveryKey) {
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
-    game.enter("GameOrDic");
+    game.bootInto("GameOrDic");
     game.tw.backend->pressKey(eng::Key::F1);
     game.tw.step();
     ASSERT_NE(game.world().find(seishun::kHelp), nullptr);
@@ -83,11 +83,11 @@ TEST(GameKeys, F1AndTheQuestionMarkShowTheHelpListingEveryKey) {
 
 TEST(GameKeys, SSavesAScreenshotInThePicturesFolderAndSaysWhere) {
     Home home;
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
     PictureDisplay display;
     game.world().setDisplay(&display);
-    game.enter("GameOrDic");
+    game.bootInto("GameOrDic");
     for (eng::Key key : {eng::Key::S, eng::Key::PrintScreen}) {
         game.tw.backend->pressKey(key);
         game.tw.step();
@@ -106,9 +106,9 @@ TEST(GameKeys, SSavesAScreenshotInThePicturesFolderAndSaysWhere) {
 
 TEST(GameKeys, AScreenshotThatCannotBeTakenIsSaid) {
     Home home;
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
-    game.enter("GameOrDic");
+    game.bootInto("GameOrDic");
     game.tw.backend->pressKey(eng::Key::S);
     game.tw.step();
     eng::Object* note = game.world().find(seishun::kScreenshotNote);

@@ -1,14 +1,17 @@
 // "LoadScene": continuing the stored student, beginning a new one with its bonuses, and naming
 // him through the typed message window.
 #include "flow/AudioTry.h"
-#include "flow/FlowWorld.h"
 #include "flow/Loadsuru.h"
 #include "flow/MessageL.h"
 #include "flow/Name.h"
+#include "platform/JsonRecord.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +19,14 @@
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 using seishun::Mystatus;
 
 constexpr std::uint64_t kSeed = 20;
 
 class LoadSceneFlow : public testing::Test {
 protected:
-    LoadSceneFlow() : g(kSeed) {}
+    LoadSceneFlow() : g(kSeed, {}, GameWorld::Start::Later) {}
 
     // Enters the scene with or without a stored student.
     void enter(bool stored, bool challenge = true) {
@@ -35,7 +38,7 @@ protected:
         }
         g.world().loadScene("LoadScene");
         g.tw.step();
-        g.records().challengemode = challenge;
+        g.lifetime().challengemode = challenge;
         g.tw.step();
     }
     static Mystatus storedStudent() {
@@ -61,7 +64,7 @@ protected:
         g.tw.step();
     }
 
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
 };
 
 TEST_F(LoadSceneFlow, WithoutAStoredStudentContinueIsRemovedAndBeginningRises) {
@@ -80,11 +83,11 @@ TEST_F(LoadSceneFlow, WithoutAStoredStudentContinueIsRemovedAndBeginningRises) {
     EXPECT_FALSE(g.active("Byes"));
     EXPECT_EQ(position("Beginning").y, raised);
 
-    FlowWorld other;
+    GameWorld other{GameWorld::Start::Later};
     seishun::MostBiggestData records;
     records.SaveOrNot = true;
     other.earlierRecords(records);
-    other.enter("LoadScene");
+    other.bootInto("LoadScene");
     EXPECT_EQ(raised, other.world().require("Beginning").localPosition.y + 100);
 }
 
@@ -132,7 +135,7 @@ TEST_F(LoadSceneFlow, ContinueOfABrokenSaveStaysInTheScene) {
 
 TEST_F(LoadSceneFlow, FinishedStudentCannotBeContinued) {
     enter(true);
-    g.records().SaveOrNot = false;  // as recording a finished student leaves it
+    g.lifetime().SaveOrNot = false;  // as recording a finished student leaves it
     g.world().loadScene("LoadScene");
     g.tw.step(2);
     EXPECT_FALSE(g.active("Continue"));
@@ -160,11 +163,11 @@ TEST(LoadSceneQuestion, WarnsOfTheOverwriteOnlyOverAStoredStudent) {
     };
     for (const Row& row : {Row{false, "新しい学生ではじめますか？"},
                            Row{true, "新しい学生ではじめますか？\n（保存された学生は上書きされます）"}}) {
-        FlowWorld g(kSeed);
+        GameWorld g{kSeed, {}, GameWorld::Start::Later};
         seishun::MostBiggestData records;
         records.SaveOrNot = row.stored;
         g.earlierRecords(records);
-        g.enter("LoadScene");
+        g.bootInto("LoadScene");
         g.click("Beginning");
         EXPECT_EQ(g.world().require("Byes").requireChild("Question").require<eng::Label>().text, row.question) << row.stored;
     }
@@ -182,8 +185,8 @@ TEST_F(LoadSceneFlow, BackLeadsToTheMenuUntilANewStudentIsBeingNamed) {
     typeName("名無し");
     EXPECT_FALSE(g.active("Back"));
 
-    FlowWorld other;
-    other.enter("LoadScene");
+    GameWorld other{GameWorld::Start::Later};
+    other.bootInto("LoadScene");
     other.click("Back");
     other.tw.step();
     EXPECT_EQ(other.scene(), "GameOrDic");
@@ -217,8 +220,8 @@ TEST_F(LoadSceneFlow, WithoutChallengeModeThereIsNoCarryOver) {
 }
 
 TEST(RandomBuff, ChangesEachSubjectByAWholeNumberFromMinusFiveToFour) {
-    FlowWorld g;
-    g.enter("LoadScene");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("LoadScene");
     auto& flow = g.world().require("GameManager").require<seishun::Loadsuru>();
     std::array<int, 10> seen{};  // changes -5..4
     for (int round = 0; round < 2000; ++round) {
@@ -248,9 +251,9 @@ struct BonusCase {
 class CarryOver : public testing::TestWithParam<BonusCase> {};
 
 TEST_P(CarryOver, GrowsWithWhatEarlierStudentsAchieved) {
-    FlowWorld g;
-    g.enter("LoadScene");
-    auto& records = g.records();
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("LoadScene");
+    auto& records = g.lifetime();
     records.RepeatCount = GetParam().repeatCount;
     for (int i = 0; i < GetParam().finishedCharacters; ++i) records.FlagStateList[static_cast<std::size_t>(i)] = true;
     for (int i = 0; i < GetParam().reachedCareers; ++i) records.SinroStateList[static_cast<std::size_t>(i)] = true;
@@ -284,8 +287,8 @@ TEST_F(LoadSceneFlow, NamingSavesEachChangeAndStartsTheFirstWeek) {
     typeName("山田");
     EXPECT_TRUE(g.active("Decide"));
     EXPECT_EQ(eng::Json::parse(g.file(seishun::kSaveFile))["NAME"], "山田");
-    EXPECT_EQ(g.records().CorrectSaveFlag, seishun::SaveFlag::PassiveSave);
-    EXPECT_TRUE(g.records().SaveOrNot);
+    EXPECT_EQ(g.lifetime().CorrectSaveFlag, seishun::SaveFlag::PassiveSave);
+    EXPECT_TRUE(g.lifetime().SaveOrNot);
     typeName("山田太郎");
     EXPECT_EQ(eng::Json::parse(g.file(seishun::kSaveFile))["NAME"], "山田太郎");
 
@@ -386,13 +389,13 @@ protected:
 TEST_F(MessageWindow, TypesOneCharacterEveryTenthOfASecond) {
     enter(false);
     window().SetMessagePanel("あいうえお");
-    g.waitFor(0.09);
+    g.run(0.09);
     EXPECT_EQ(message(), "");
     // Each character waits at least a tenth of a second, counted in whole frames.
-    g.waitFor(0.3);
+    g.run(0.3);
     EXPECT_EQ(eng::text::characterCount(message()), 3u);
     EXPECT_FALSE(window().isOneMessage);
-    g.waitFor(0.3);
+    g.run(0.3);
     EXPECT_EQ(message(), "あいうえお");
     EXPECT_TRUE(window().isOneMessage);
 }
@@ -421,10 +424,10 @@ TEST_F(MessageWindow, PiecesBetweenSeparatorsEachNeedTheirOwnTap) {
 TEST_F(MessageWindow, TapOnAShownPieceMovesOnAtOnce) {
     enter(false);
     window().SetMessagePanel("あ<>い");
-    g.waitFor(0.3);
+    g.run(0.3);
     EXPECT_EQ(message(), "あ");
     g.tap();
-    g.waitFor(0.3);
+    g.run(0.3);
     EXPECT_EQ(message(), "い");
 }
 
@@ -437,7 +440,7 @@ TEST_F(MessageWindow, PressAndReleaseInOneFrameCompletesWithoutMovingOn) {
     EXPECT_EQ(message(), "ながいぶん");
     g.tap();
     EXPECT_EQ(message(), "");  // the next piece begins empty and types on
-    g.waitFor(0.3);
+    g.run(0.3);
     EXPECT_EQ(message(), "つぎ");
 }
 

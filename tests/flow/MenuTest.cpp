@@ -1,12 +1,15 @@
 // The main menu: its four buttons, the mute toggle and the challenge-mode switch.
-#include "flow/FlowWorld.h"
+#include "platform/JsonRecord.h"
 #include "platform/widgets/Toggle.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 
 struct MenuCase {
     const char* button;
@@ -16,8 +19,8 @@ struct MenuCase {
 class MenuButton : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(MenuButton, LoadsItsScene) {
-    FlowWorld g;
-    g.enter("GameOrDic");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("GameOrDic");
     g.click(GetParam().button);
     g.tw.step();
     EXPECT_EQ(g.scene(), GetParam().scene);
@@ -29,30 +32,30 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuButton,
                          [](const testing::TestParamInfo<MenuCase>& row) { return std::string(row.param.button); });
 
 TEST(Menu, ChallengeModeIsOnAtEveryEntryOfTheMenu) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.boot();
-    g.records().challengemode = false;
-    g.enter("GameOrDic");
-    EXPECT_TRUE(g.records().challengemode);
+    g.lifetime().challengemode = false;
+    g.bootInto("GameOrDic");
+    EXPECT_TRUE(g.lifetime().challengemode);
     EXPECT_TRUE(g.world().require("ChallengeToggle").require<eng::Toggle>().isOn);
 
     g.click("ChallengeToggle");
-    EXPECT_FALSE(g.records().challengemode);
+    EXPECT_FALSE(g.lifetime().challengemode);
     EXPECT_FALSE(g.world().require("ChallengeToggle").require<eng::Toggle>().isOn);
     g.click("ChallengeToggle");
-    EXPECT_TRUE(g.records().challengemode);
+    EXPECT_TRUE(g.lifetime().challengemode);
     g.click("ChallengeToggle");
 
     g.click("Button3");  // to the tutorial and back
     g.tw.step();
     g.world().loadScene("GameOrDic");
     g.tw.step(2);
-    EXPECT_TRUE(g.records().challengemode);
+    EXPECT_TRUE(g.lifetime().challengemode);
 }
 
 TEST(Menu, MuteTogglePressedTwiceRestoresTheSoundAndHoldsInEveryScene) {
-    FlowWorld g;
-    g.enter("GameOrDic");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("GameOrDic");
     g.click("MuteToggle");
     EXPECT_TRUE(g.tw.music.mute());
     g.world().loadScene("Tutorial");
@@ -67,8 +70,8 @@ TEST(Menu, MuteTogglePressedTwiceRestoresTheSoundAndHoldsInEveryScene) {
 }
 
 TEST(Menu, MuteBoxFollowsAMuteMadeElsewhere) {
-    FlowWorld g;
-    g.enter("GameOrDic");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("GameOrDic");
     auto& box = g.world().require("MuteToggle").require<eng::Toggle>();
     // The M key mutes the box's output directly, without the tick-box.
     g.tw.music.setMute(true);
@@ -85,8 +88,8 @@ TEST(Menu, MuteBoxFollowsAMuteMadeElsewhere) {
 }
 
 TEST(Menu, ChallengeModeReachesTheRecordsFileWithTheirNextWrite) {
-    FlowWorld g;
-    g.enter("GameOrDic");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("GameOrDic");
     g.click("ChallengeToggle");
     EXPECT_EQ(eng::Json::parse(g.file(seishun::kRecordsFile))["challengemode"], true);
     g.store().SavePlayerData();

@@ -1,17 +1,18 @@
 // The graduation date in scene "Movie": the endings scan over the flag slots with its cursor,
 // one ending conversation per visit, then the closing one.
-#include "daily/WeekWorld.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "flow/Anime.h"
 #include "state/Calendar.h"
 
 namespace {
 
-using testing_support::WeekWorld;
+using testing_support::GameWorld;
 
 // One visit of "Movie" on the graduation date, as a conversation leads back to it; returns the
 // conversation named when the scene changes (the record is read in the frame of the change).
-std::string visit(WeekWorld& game) {
+std::string visit(GameWorld& game) {
     game.record().MovieName = "NextDay";
     game.load("Movie");
     const double end = game.world().time() + 3.0;
@@ -19,13 +20,13 @@ std::string visit(WeekWorld& game) {
     return game.scene() == "NewConversation" ? game.record().ConvName : "<stayed in " + game.scene() + ">";
 }
 
-void graduate(WeekWorld& game) {
+void graduate(GameWorld& game) {
     game.record().Date = seishun::calendar::kGraduationDay;
     game.record().a = 0;
 }
 
 TEST(GraduationEndings, OneVisitPerEndingInSlotOrderThenTheClosingConversation) {
-    WeekWorld game;
+    GameWorld game;
     graduate(game);
     game.record().FlagStateList[6] = "Dating";    // Sakura: no ending of her own
     game.record().FlagStateList[7] = "Dating";    // Kamo
@@ -41,7 +42,7 @@ TEST(GraduationEndings, OneVisitPerEndingInSlotOrderThenTheClosingConversation) 
 }
 
 TEST(GraduationEndings, NoPartnerAndNoFinishedStoryGoesStraightToTheClose) {
-    WeekWorld game;
+    GameWorld game;
     graduate(game);
     game.record().FlagStateList[1] = "Good";
     game.record().FlagStateList[30] = "Bad";
@@ -50,7 +51,7 @@ TEST(GraduationEndings, NoPartnerAndNoFinishedStoryGoesStraightToTheClose) {
 }
 
 TEST(GraduationEndings, LateSlotsBeforeTheClose) {
-    WeekWorld game;
+    GameWorld game;
     graduate(game);
     game.record().FlagStateList[36] = "Finished";  // Uozu
     game.record().FlagStateList[37] = "Dating";    // Kuma
@@ -62,7 +63,7 @@ TEST(GraduationEndings, LateSlotsBeforeTheClose) {
 }
 
 TEST(GraduationEndings, TheScanGoesOnFromTheCursor) {
-    WeekWorld game;
+    GameWorld game;
     graduate(game);
     game.record().FlagStateList[0] = "Finished";  // Ohmoriyama, before the cursor
     game.record().FlagStateList[9] = "Dating";    // Ueno
@@ -71,7 +72,7 @@ TEST(GraduationEndings, TheScanGoesOnFromTheCursor) {
 }
 
 TEST(GraduationEndings, FlashesWhenTheSceneStarts) {
-    WeekWorld game;
+    GameWorld game;
     graduate(game);
     game.record().a = 40;  // every ending told: the scan has nothing left to load
     game.record().MovieName = "NextDay";
@@ -88,7 +89,7 @@ TEST(GraduationEndings, FlashesWhenTheSceneStarts) {
 }
 
 TEST(GraduationEndings, NoWeekFollowsTheGraduationDate) {
-    WeekWorld game;
+    GameWorld game;
     graduate(game);
     game.record().a = 40;
     EXPECT_EQ(visit(game), "<stayed in Movie>");

@@ -1,6 +1,8 @@
 // Scene "Movie": the four-frame animations, the follow-up conversation of each activity, the
 // week advance with its automatic save, and the shut-in road.
-#include "daily/WeekWorld.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include "flow/Anime.h"
 #include "platform/widgets/Image.h"
@@ -8,17 +10,17 @@
 namespace {
 
 using seishun::SaveFlag;
-using testing_support::WeekWorld;
+using testing_support::GameWorld;
 
 // Runs frames until the scene changes to `name` or the time runs out; checks the record at the
 // very frame of the change, before the next scene's controllers start.
-bool runUntilScene(WeekWorld& game, const std::string& name, double limit) {
+bool runUntilScene(GameWorld& game, const std::string& name, double limit) {
     const double end = game.world().time() + limit;
     while (game.scene() != name && game.world().time() < end) game.step();
     return game.scene() == name;
 }
 
-void playMovie(WeekWorld& game, const char* movieName) {
+void playMovie(GameWorld& game, const char* movieName) {
     game.record().MovieName = movieName;
     game.load("Movie");
 }
@@ -33,7 +35,7 @@ class MovieFollowUp : public ::testing::TestWithParam<FollowUpCase> {};
 
 TEST_P(MovieFollowUp, NamesTheStatusConversationAfterFourFrames) {
     const FollowUpCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().baseballcount = 4;
     game.record().DELTAHP = -30;
     game.record().DELTAMath = 1.5f;
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Activities, MovieFollowUp,
                                            FollowUpCase{"Lest", "Lested", 4}));
 
 TEST(MovieFrames, ShowOneFrameAtATimeEveryHalfSecond) {
-    WeekWorld game;
+    GameWorld game;
     playMovie(game, "Lest");
     game.step();  // the scene starts and the animation begins
     eng::Object& lest = game.world().require("Lest");
@@ -94,7 +96,7 @@ class WeekAdvance : public ::testing::TestWithParam<AdvanceCase> {};
 
 TEST_P(WeekAdvance, NextDayMovesTheDateOnAndSaves) {
     const AdvanceCase& row = GetParam();
-    WeekWorld game;
+    GameWorld game;
     game.record().Date = row.date;
     game.record().NAME = "テスト";
     game.lifetime().CorrectSaveFlag = SaveFlag::ActiveSave;
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, WeekAdvance,
                                            AdvanceCase{3023, 3031, false, "NewConversation", "Sotsugyosiki"}));
 
 TEST(WeekAdvance, TheNextWeekOpensWithItsOwnDate) {
-    WeekWorld game;
+    GameWorld game;
     game.record().Date = 1072;
     playMovie(game, "NextDay");
     ASSERT_TRUE(runUntilScene(game, "NANIWO", 2.5));
@@ -136,7 +138,7 @@ TEST(WeekAdvance, TheNextWeekOpensWithItsOwnDate) {
 }
 
 TEST(ShutInRoad, ThreeEverSlowerAnimationsEndInTheShutInEnding) {
-    WeekWorld game;
+    GameWorld game;
     game.record().Date = 2062;
     game.record().MENTAL = 0;
     playMovie(game, "NextNextNextDay");
@@ -167,7 +169,7 @@ TEST(ShutInRoad, ThreeEverSlowerAnimationsEndInTheShutInEnding) {
 }
 
 TEST(MovieFrames, ANameWithoutAnAnimationStaysInTheScene) {
-    WeekWorld game;
+    GameWorld game;
     playMovie(game, "Nothing");
     game.run(5.0);
     EXPECT_EQ(game.scene(), "Movie");

@@ -2,8 +2,10 @@
 // the test entry that jumps into a conversation.
 #include "flow/AudioTry.h"
 #include "flow/DebugScene.h"
-#include "flow/FlowWorld.h"
 #include "flow/MusicToMain.h"
+#include "flow/StatusBox.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,7 @@
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 
 class StubbornMusic final : public eng::MusicOutput {
 public:
@@ -45,7 +47,7 @@ TEST(Music, FailureWhileStoppingIsIgnoredAndTheNewClipStillPlays) {
 }
 
 TEST(Music, EachClipStartsFromTheBeginning) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.boot();
     g.tw.music.calls.clear();
     seishun::musicPlayer(g.world()).DailySoundPlay();
@@ -56,7 +58,7 @@ TEST(Music, EachClipStartsFromTheBeginning) {
 }
 
 TEST(DebugEntry, RunsTheConversationOfTheCurrentRecordAtOnce) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.world().registerScene("Debug", [](eng::World& w) {
         seishun::ensureStatusBox(w);
         w.create("DebugScene").add<seishun::DebugScene>();

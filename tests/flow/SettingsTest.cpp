@@ -1,28 +1,28 @@
 // The player's settings in "/settings.json": the defaults when the file is missing or broken
 // (with a log line), put into effect when the game starts, kept when changed on the settings
 // screen or by the mute and fullscreen keys; the typing follows the text speed.
-#include "flow/FlowWorld.h"
 #include "flow/SettingsPanel.h"
 #include "flow/SettingsStore.h"
 #include "flow/StatusBox.h"
 #include "platform/JsonRecord.h"
 #include "platform/widgets/Slider.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 using seishun::GameSettings;
 
-seishun::SettingsStore& storeOf(FlowWorld& game) {
+seishun::SettingsStore& storeOf(GameWorld& game) {
     seishun::ensureStatusBox(game.world());
     game.tw.step();
     return seishun::settingsStore(game.world());
 }
 
 TEST(Settings, AMissingFileGivesTheDefaultsWithALogLine) {
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
     const GameSettings& s = storeOf(game).settings();
     EXPECT_EQ(s, GameSettings{});
@@ -43,7 +43,7 @@ TEST(Settings, ABrokenFileGivesTheDefaultsWithALogLine) {
         R"({"mute": 1})",
     };
     for (const char* text : broken) {
-        FlowWorld game;
+        GameWorld game{GameWorld::Start::Later};
         game.tw.log.setEcho(false);
         ASSERT_TRUE(game.tw.storage->writeText(seishun::kSettingsFile, text));
         EXPECT_EQ(storeOf(game).settings(), GameSettings{}) << text;
@@ -53,7 +53,7 @@ TEST(Settings, ABrokenFileGivesTheDefaultsWithALogLine) {
 }
 
 TEST(Settings, AreReadAndPutIntoEffectWhenTheGameStarts) {
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
     ASSERT_TRUE(game.tw.storage->writeText(
         seishun::kSettingsFile,
@@ -67,7 +67,7 @@ TEST(Settings, AreReadAndPutIntoEffectWhenTheGameStarts) {
 }
 
 TEST(Settings, TheMuteKeyIsKeptToo) {
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
     storeOf(game);
     game.tw.music.setMute(true);  // as M does in the window
@@ -80,9 +80,9 @@ TEST(Settings, TheMuteKeyIsKeptToo) {
 }
 
 TEST(SettingsScreen, ChangesAreKeptAtOnceAndShown) {
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
-    game.enter("Settings");
+    game.bootInto("Settings");
     game.click(std::string(seishun::kVolumeSlider) + seishun::kDownSuffix);
     game.click(std::string(seishun::kTextSpeedSlider) + seishun::kUpSuffix);  // faster
     game.click(seishun::kSettingsMute);
@@ -104,9 +104,9 @@ TEST(SettingsScreen, ChangesAreKeptAtOnceAndShown) {
 }
 
 TEST(SettingsScreen, ASliderFollowsADrag) {
-    FlowWorld game;
+    GameWorld game{GameWorld::Start::Later};
     game.tw.log.setEcho(false);
-    game.enter("Settings");
+    game.bootInto("Settings");
     const eng::Object& bar = game.world().require(seishun::kVolumeSlider);
     const float left = bar.position().x - bar.size.x / 2;
     game.tw.backend->setPointer({left + bar.size.x * 0.9f, bar.position().y});

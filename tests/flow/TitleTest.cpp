@@ -1,18 +1,22 @@
 // The title: the status box made once, the first launch leading to the tutorial, later ones to
 // the menu after a second of loading text, and the punishment for leaving without saving.
 #include "flow/AudioTry.h"
-#include "flow/FlowWorld.h"
+#include "flow/StatusBox.h"
+#include "platform/JsonRecord.h"
 #include "platform/widgets/Label.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 using seishun::SaveFlag;
 
 TEST(Title, FirstLaunchTapLeadsToTheTutorial) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.boot();
     // The records store has made its file by now; the title looked before it did.
     EXPECT_TRUE(g.tw.storage->exists(seishun::kRecordsFile));
@@ -21,20 +25,20 @@ TEST(Title, FirstLaunchTapLeadsToTheTutorial) {
 }
 
 TEST(Title, LaterLaunchTapShowsTheLoadingTextForOneSecondThenTheMenu) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.earlierRecords();
     g.boot();
     EXPECT_FALSE(g.active("LoadText"));
     g.tap();
     EXPECT_TRUE(g.active("LoadText"));
-    g.waitFor(0.95);
+    g.run(0.95);
     EXPECT_EQ(g.scene(), "TitleDummy");
-    g.waitFor(0.1);
+    g.run(0.1);
     EXPECT_EQ(g.scene(), "GameOrDic");
 }
 
 TEST(Title, ThePromptGivesWayToTheLoadingText) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.earlierRecords();
     g.boot();
     const auto& prompt = g.world().require("TapToStart").require<eng::Label>();
@@ -48,13 +52,13 @@ TEST(Title, ThePromptGivesWayToTheLoadingText) {
 }
 
 TEST(Title, SecondTapDuringTheWaitDoesNotDelayTheMenu) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.earlierRecords();
     g.boot();
     g.tap();
-    g.waitFor(0.5);
+    g.run(0.5);
     g.tap();
-    g.waitFor(0.5);
+    g.run(0.5);
     EXPECT_EQ(g.scene(), "GameOrDic");
 }
 
@@ -66,13 +70,13 @@ struct SaveFlagCase {
 class TitleTap : public testing::TestWithParam<SaveFlagCase> {};
 
 TEST_P(TitleTap, TurnsARemainingAutomaticSaveIntoAPunishment) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     seishun::MostBiggestData earlier;
     earlier.CorrectSaveFlag = GetParam().before;
     g.earlierRecords(earlier);
     g.boot();
     g.tap();
-    EXPECT_EQ(g.records().CorrectSaveFlag, GetParam().after);
+    EXPECT_EQ(g.lifetime().CorrectSaveFlag, GetParam().after);
     // In memory only: the file keeps the flag until the records are next written.
     EXPECT_EQ(eng::Json::parse(g.file(seishun::kRecordsFile))["CorrectSaveFlag"], static_cast<int>(GetParam().before));
 }
@@ -89,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(Flags, TitleTap,
                          flagCaseName);
 
 TEST(Title, FirstLaunchTapLeavesTheSaveFlagAlone) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.boot();
-    g.records().CorrectSaveFlag = SaveFlag::PassiveSave;
+    g.lifetime().CorrectSaveFlag = SaveFlag::PassiveSave;
     g.tap();
-    EXPECT_EQ(g.records().CorrectSaveFlag, SaveFlag::PassiveSave);
+    EXPECT_EQ(g.lifetime().CorrectSaveFlag, SaveFlag::PassiveSave);
 }
 
 TEST(Title, StatusBoxIsMadeOnceAndOutlivesEverySceneLoad) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.boot();
     g.store().Status.NAME = "同じ学生";
     for (const char* scene : {"GameOrDic", "Tutorial", "LoadScene", "TitleDummy", "TitleDummy"}) {
@@ -111,7 +115,7 @@ TEST(Title, StatusBoxIsMadeOnceAndOutlivesEverySceneLoad) {
 }
 
 TEST(Title, TitleMusicPlaysLoopingFromTheStartAndOnEveryReturnToTheTitle) {
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
     g.boot();
     EXPECT_EQ(g.tw.music.clip(), "Music/title");
     EXPECT_TRUE(g.tw.music.playing());

@@ -1,23 +1,23 @@
 // The tutorial pages: twelve pages, back to the menu past either end.
-#include "flow/FlowWorld.h"
 #include "flow/Tutorial.h"
 #include "platform/widgets/Image.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 
 class TutorialPages : public testing::Test {
 protected:
-    TutorialPages() { g.enter("Tutorial"); }
+    TutorialPages() { g.bootInto("Tutorial"); }
     std::string page() { return g.world().require("Page").require<eng::Image>().picture; }
     int counter() { return g.world().require("Canvas").require<seishun::Tutorial>().i; }
     void press(const char* button, int times = 1) {
         for (int n = 0; n < times; ++n) g.click(button);
     }
-    FlowWorld g;
+    GameWorld g{GameWorld::Start::Later};
 };
 
 TEST_F(TutorialPages, OpensOnTheFirstPage) {

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "daily/WeekWorld.h"
 #include "maze/MazeSceneNames.h"
 #include "maze/SuperMap.h"
 #include "platform/widgets/SpriteRenderer.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
+#include "support/SeedWhere.h"
 
 #include <string>
 
 namespace testing_support {
 
 // The maze scene in a headless world: set the record, enter the maze, press its controls.
-class MazeWorld : public WeekWorld {
+class MazeWorld : public GameWorld {
 public:
-    explicit MazeWorld(std::uint64_t seed = 1) : WeekWorld(seed) {}
+    explicit MazeWorld(std::uint64_t seed = 1) : GameWorld(seed) {}
 
     // Loads "Kmp" for the record's date: built at the end of the first frame, set up in the
     // second, whose end places the tokens.

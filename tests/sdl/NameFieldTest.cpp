@@ -1,9 +1,9 @@
 // The name field keeps the longest name whole on its one line, at any screen size.
-#include "flow/FlowWorld.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/widgets/InputField.h"
+#include "support/GameWorld.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using flow_tests::FlowWorld;
+using testing_support::GameWorld;
 
 // Notes where the field's picture and its line are drawn.
 class FieldRecorder final : public eng::Renderer {
@@ -50,8 +50,8 @@ std::string repeated(const std::string& character, std::size_t times) {
 }
 
 TEST(NameField, KeepsTheLongestNameWholeOnOneLine) {
-    FlowWorld g;
-    g.enter("LoadScene");
+    GameWorld g{GameWorld::Start::Later};
+    g.bootInto("LoadScene");
     g.click("Beginning");
     g.click("Byes");
     for (int n = 0; n < 10 && !g.active("NameInput"); ++n) g.tap();

@@ -1,13 +1,17 @@
 // A finished game records its student on the closing conversation, before the hint that
 // counts the recorded students is chosen, and the student can no longer be continued.
-#include "state/StoreWorld.h"
+#include "flow/StatusBox.h"
+#include "platform/JsonRecord.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 namespace {
 
-using state_tests::StoreWorld;
+using testing_support::GameWorld;
 
 // Taps through the conversation on screen until it loads the next scene (at most `taps` taps).
-void tapThroughConversation(StoreWorld& w, int taps = 300) {
+void tapThroughConversation(GameWorld& w, int taps = 300) {
     eng::Object* scene = w.world().find("SetConversation");
     ASSERT_NE(scene, nullptr) << "no conversation on screen";
     const eng::Ref<eng::Object> shown = scene->ref();
@@ -15,14 +19,14 @@ void tapThroughConversation(StoreWorld& w, int taps = 300) {
     ASSERT_EQ(shown.get(), nullptr) << "the conversation did not end";
 }
 
-void openConversation(StoreWorld& w, const char* name) {
+void openConversation(GameWorld& w, const char* name) {
     w.store().Status.ConvName = name;
     w.world().loadScene("NewConversation");
     w.tw.step(2);
 }
 
 TEST(FinishedGame, TheClosingConversationRecordsTheStudentBeforeTheFirstHint) {
-    StoreWorld w;
+    GameWorld w;
     seishun::Mystatus& s = w.store().Status;
     s.NAME = "卒業生";
     s.Date = 3031;
@@ -30,11 +34,11 @@ TEST(FinishedGame, TheClosingConversationRecordsTheStudentBeforeTheFirstHint) {
     s.Math = 67.89f;
     s.FlagStateList[7] = "Dating";    // Kamo
     s.FlagStateList[8] = "Finished";  // Nasu
-    w.records().BigData.SaveOrNot = true;
+    w.recordsStore().BigData.SaveOrNot = true;
 
     openConversation(w, "EndingSave");
     // Recorded as the conversation appears, before any line is read.
-    const auto& records = w.records().BigData;
+    const auto& records = w.recordsStore().BigData;
     ASSERT_EQ(records.ZezirizusList.size(), 1u);
     EXPECT_EQ(records.ZezirizusList[0].finishedpeople, "/Kamo/Nasu");
     EXPECT_EQ(records.ZezirizusList[0].Math, 67.89f);
@@ -49,7 +53,7 @@ TEST(FinishedGame, TheClosingConversationRecordsTheStudentBeforeTheFirstHint) {
     w.tw.step(2);
     tapThroughConversation(w);
     EXPECT_EQ(s.ConvName, "Hint0") << "the first finished student is counted by the hint";
-    EXPECT_EQ(w.records().BigData.ZezirizusList.size(), 1u) << "recorded once";
+    EXPECT_EQ(w.recordsStore().BigData.ZezirizusList.size(), 1u) << "recorded once";
 
     w.world().loadScene("LoadScene");
     w.tw.step(2);

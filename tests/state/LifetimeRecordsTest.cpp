@@ -1,8 +1,12 @@
 // The lifetime records store: its two files, the first and later launches, an unreadable
 // records file, and recording a finished student.
+#include "flow/StatusBox.h"
+#include "platform/JsonRecord.h"
+#include "state/BiggestSave.h"
 #include "state/ChangeCorectSaveFlag.h"
-#include "state/StoreWorld.h"
+#include "state/DataSaver_Loader.h"
 #include "state/ZezirizuSave.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +18,11 @@ namespace {
 
 using seishun::MostBiggestData;
 using seishun::SaveFlag;
-using state_tests::fieldsOf;
-using state_tests::StoreWorld;
+using testing_support::fieldsOf;
+using testing_support::GameWorld;
 
 TEST(LifetimeRecords, FirstLaunchCreatesBothFilesFromFreshRecords) {
-    StoreWorld w;
+    GameWorld w;
     for (const auto file : {seishun::kRecordsFile, seishun::kPristineRecordsFile}) {
         const auto json = eng::OrderedJson::parse(w.file(file));
         EXPECT_EQ(json["RepeatCount"], 0) << file;
@@ -46,7 +50,7 @@ TEST(LifetimeRecords, CareerTableHoldsThe21CareersInOrder) {
 }
 
 TEST(LifetimeRecords, LaterLaunchReadsTheRecordsAndNeverRewritesThePristineCopy) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     MostBiggestData earlier;
     earlier.RepeatCount = 4;
     earlier.SaveOrNot = true;
@@ -59,7 +63,7 @@ TEST(LifetimeRecords, LaterLaunchReadsTheRecordsAndNeverRewritesThePristineCopy)
     w.write(seishun::kRecordsFile, eng::writeRecord(earlier));
     w.write(seishun::kPristineRecordsFile, "{\"RepeatCount\":1}");
     w.start();
-    EXPECT_EQ(fieldsOf(w.records().BigData), fieldsOf(earlier));
+    EXPECT_EQ(fieldsOf(w.recordsStore().BigData), fieldsOf(earlier));
     EXPECT_EQ(w.file(seishun::kPristineRecordsFile), "{\"RepeatCount\":1}");
 }
 
@@ -68,10 +72,10 @@ TEST(LifetimeRecords, LaterLaunchReadsTheRecordsAndNeverRewritesThePristineCopy)
 class UnreadableRecords : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnreadableRecords, AreSetAsideAndTheGameGoesOnWithFreshRecords) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     w.write(seishun::kRecordsFile, GetParam());
     w.start();
-    EXPECT_EQ(fieldsOf(w.records().BigData), fieldsOf(MostBiggestData()));
+    EXPECT_EQ(fieldsOf(w.recordsStore().BigData), fieldsOf(MostBiggestData()));
     const std::string aside = std::string(seishun::kRecordsFile) + ".unreadable-1";
     EXPECT_EQ(w.file(aside), GetParam());
     EXPECT_TRUE(w.tw.log.contains("kept as"));
@@ -110,7 +114,7 @@ MostBiggestData recordsWithHistory() {
 }
 
 TEST(LifetimeRecords, AreReadBeforeAFailedStartUpWriteAndSoNeverWrittenOverWithFreshOnes) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     w.write(seishun::kRecordsFile, eng::writeRecord(recordsWithHistory()));
     // The pristine copy is missing; writing it fails as a full disk would.
     int opens = 0;
@@ -120,7 +124,7 @@ TEST(LifetimeRecords, AreReadBeforeAFailedStartUpWriteAndSoNeverWrittenOverWithF
     });
     w.start();
     EXPECT_TRUE(w.tw.log.contains("bigInitial.json"));
-    EXPECT_EQ(fieldsOf(w.records().BigData), fieldsOf(recordsWithHistory()));
+    EXPECT_EQ(fieldsOf(w.recordsStore().BigData), fieldsOf(recordsWithHistory()));
 
     w.store().SavePlayerData();
     MostBiggestData expected = recordsWithHistory();
@@ -131,7 +135,7 @@ TEST(LifetimeRecords, AreReadBeforeAFailedStartUpWriteAndSoNeverWrittenOverWithF
 }
 
 TEST(LifetimeRecords, ThatCanBeNeitherReadNorSetAsideAreNeverWrittenOver) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     w.write(seishun::kRecordsFile, "{\"RepeatCount\":3,\"ZezirizusList\":[{\"Name\":\"先");
     // Every name it could be set aside under is taken.
     for (int n = 1; n < 1000; ++n) std::ofstream(w.tw.storage->pathOf(std::string(seishun::kRecordsFile) + ".unreadable-" + std::to_string(n)));
@@ -143,19 +147,19 @@ TEST(LifetimeRecords, ThatCanBeNeitherReadNorSetAsideAreNeverWrittenOver) {
 }
 
 TEST(LifetimeRecords, ChangeCorectSaveFlagClearsThePunishmentWhenCreated) {
-    StoreWorld w;
-    w.records().BigData.CorrectSaveFlag = SaveFlag::Punishment;
+    GameWorld w;
+    w.recordsStore().BigData.CorrectSaveFlag = SaveFlag::Punishment;
     w.world().create("Clearer").add<seishun::ChangeCorectSaveFlag>();
     w.tw.step();
-    EXPECT_EQ(w.records().BigData.CorrectSaveFlag, SaveFlag::ActiveSave);
+    EXPECT_EQ(w.recordsStore().BigData.CorrectSaveFlag, SaveFlag::ActiveSave);
 }
 
 TEST(LifetimeRecords, ReadingThePristineCopyPutsTheRecordsBackInMemoryOnly) {
-    StoreWorld w;
-    w.records().BigData.RepeatCount = 9;
-    w.records().SaveBiggestData();
-    w.records().LoadInitialBigData();
-    EXPECT_EQ(w.records().BigData.RepeatCount, 0);
+    GameWorld w;
+    w.recordsStore().BigData.RepeatCount = 9;
+    w.recordsStore().SaveBiggestData();
+    w.recordsStore().LoadInitialBigData();
+    EXPECT_EQ(w.recordsStore().BigData.RepeatCount, 0);
     EXPECT_EQ(eng::Json::parse(w.file(seishun::kRecordsFile))["RepeatCount"], 9);
 }
 
@@ -165,7 +169,7 @@ struct Finished {
     const char* career;
 };
 
-void finishStudent(StoreWorld& w, const Finished& student, const char* name = "卒業生") {
+void finishStudent(GameWorld& w, const Finished& student, const char* name = "卒業生") {
     seishun::Mystatus s;
     s.NAME = name;
     s.Japanese = 55.5f;
@@ -173,15 +177,15 @@ void finishStudent(StoreWorld& w, const Finished& student, const char* name = "�
     s.university = student.career;
     for (const auto& [slot, state] : student.flags) s.FlagStateList[slot] = state;
     w.store().Status = s;
-    w.records().BigData.SaveOrNot = true;
+    w.recordsStore().BigData.SaveOrNot = true;
     w.world().create("EndingSave").add<seishun::ZezirizuSave>();
     w.tw.step();
 }
 
 TEST(FinishedStudents, CompletedCharactersAndTheCareerAreRecorded) {
-    StoreWorld w;
+    GameWorld w;
     finishStudent(w, {{{7, "Dating"}, {8, "Finished"}, {9, "Divorced"}, {6, "Good"}}, "浪人"});
-    const MostBiggestData& records = w.records().BigData;
+    const MostBiggestData& records = w.recordsStore().BigData;
     ASSERT_EQ(records.ZezirizusList.size(), 1u);
     const seishun::ValueList& entry = records.ZezirizusList[0];
     EXPECT_EQ(entry.Name, "卒業生");
@@ -199,10 +203,10 @@ TEST(FinishedStudents, CompletedCharactersAndTheCareerAreRecorded) {
 }
 
 TEST(FinishedStudents, TwoStudentsOfOneCareerLeaveOneCareerMarkAndTwoEntries) {
-    StoreWorld w;
+    GameWorld w;
     finishStudent(w, {{}, "芸人"}, "一人目");
     finishStudent(w, {{}, "芸人"}, "二人目");
-    const MostBiggestData& records = w.records().BigData;
+    const MostBiggestData& records = w.recordsStore().BigData;
     ASSERT_EQ(records.ZezirizusList.size(), 2u);
     EXPECT_EQ(records.ZezirizusList[0].Name, "一人目");
     EXPECT_EQ(records.ZezirizusList[1].Name, "二人目");
@@ -213,24 +217,24 @@ TEST(FinishedStudents, TwoStudentsOfOneCareerLeaveOneCareerMarkAndTwoEntries) {
 }
 
 TEST(FinishedStudents, CareerIsMarkedWhereTheRecordsOwnCareerListNamesIt) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     MostBiggestData earlier;
     std::swap(earlier.SinroList[16], earlier.SinroList[18]);  // a records file with its careers in another order
     w.write(seishun::kRecordsFile, eng::writeRecord(earlier));
     w.start();
     finishStudent(w, {{}, "浪人"});
-    const MostBiggestData& records = w.records().BigData;
+    const MostBiggestData& records = w.recordsStore().BigData;
     for (std::size_t i = 0; i < records.SinroStateList.size(); ++i) EXPECT_EQ(records.SinroStateList[i], i == 18) << i;
 }
 
 TEST(FinishedStudents, FailedWriteKeepsTheEntryInMemoryForTheNextWrite) {
-    StoreWorld w;
+    GameWorld w;
     w.tw.storage->setFaultInjector([](std::string_view stage) { return stage == "rename"; });
     finishStudent(w, {{}, "浪人"});
     w.tw.storage->setFaultInjector(nullptr);
-    EXPECT_EQ(w.records().BigData.ZezirizusList.size(), 1u);
+    EXPECT_EQ(w.recordsStore().BigData.ZezirizusList.size(), 1u);
     EXPECT_EQ(eng::Json::parse(w.file(seishun::kRecordsFile))["ZezirizusList"].size(), 0u);
-    w.records().SaveBiggestData();
+    w.recordsStore().SaveBiggestData();
     EXPECT_EQ(eng::Json::parse(w.file(seishun::kRecordsFile))["ZezirizusList"].size(), 1u);
 }
 

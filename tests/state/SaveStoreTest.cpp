@@ -1,7 +1,11 @@
 // The save store: the two student files, the automatic save and the save button, and what a
 // broken file or a failed write leaves behind.
 #include "flow/AudioTry.h"
-#include "state/StoreWorld.h"
+#include "flow/StatusBox.h"
+#include "platform/JsonRecord.h"
+#include "state/BiggestSave.h"
+#include "state/DataSaver_Loader.h"
+#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +16,8 @@ namespace {
 
 using seishun::Mystatus;
 using seishun::SaveFlag;
-using state_tests::fieldsOf;
-using state_tests::StoreWorld;
+using testing_support::fieldsOf;
+using testing_support::GameWorld;
 
 constexpr const char* kSlotNames =
     "[\"Ohmoriyama\",\"Yagiyama\",\"Utsunomiya\",\"Asahiyama\",\"Hakkeijima\",\"Seito\",\"Sakura\",\"Kamo\",\"Nasu\","
@@ -34,7 +38,7 @@ std::string repeated(const std::string& element, int n = 40) {
 }
 
 TEST(SaveStore, StartingValuesFileHoldsExactlyItsText) {
-    StoreWorld w;
+    GameWorld w;
     const std::string expected = std::string(
                                      "{\"ID\":1,\"NAME\":\"\",\"MAXHP\":100,\"MENTAL\":80,\"MAXMENTAL\":100,\"HP\":100,"
                                      "\"Japanese\":20,\"Math\":20,\"Science\":20,\"Social\":20,\"English\":20,\"Date\":1041,"
@@ -48,14 +52,14 @@ TEST(SaveStore, StartingValuesFileHoldsExactlyItsText) {
 }
 
 TEST(SaveStore, StartingValuesFileIsRewrittenAtEveryStart) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     w.write(seishun::kInitialFile, "{\"ID\":7}");
     w.start();
     EXPECT_EQ(w.file(seishun::kInitialFile), eng::writeRecord(seishun::InitialStatus()));
 }
 
 TEST(SaveStore, NewStudentReadFromTheStartingValuesKeepsTheRecordsOwnDefaultsElsewhere) {
-    StoreWorld w;
+    GameWorld w;
     w.store().Status.BattleEnemyNumber = 3;
     w.store().Status.university = "芸人";
     w.store().LoadInitialData();
@@ -73,7 +77,7 @@ TEST(SaveStore, NewStudentReadFromTheStartingValuesKeepsTheRecordsOwnDefaultsEls
 }
 
 TEST(SaveStore, AFolderThatCannotBeWrittenStillBeginsANewStudentFromTheStartingValuesInMemory) {
-    StoreWorld w(StoreWorld::Start::Later);
+    GameWorld w(GameWorld::Start::Later);
     w.tw.storage->setFaultInjector([](std::string_view stage) { return stage == "open"; });
     w.start();  // no start-up write lands, and none stops the start
     EXPECT_FALSE(w.tw.storage->exists(seishun::kInitialFile));
@@ -132,7 +136,7 @@ Mystatus unusualStudent() {
 }
 
 TEST(SaveStore, StudentSavedAndReadBackIsEqualFieldByField) {
-    StoreWorld w;
+    GameWorld w;
     w.store().Status = unusualStudent();
     w.store().SavePlayerData();
     w.store().Status = Mystatus();
@@ -144,7 +148,7 @@ TEST(SaveStore, StudentSavedAndReadBackIsEqualFieldByField) {
 }
 
 TEST(SaveStore, StudentWithNoItemsIsSavedWithAnEmptyListAndFullSlotArrays) {
-    StoreWorld w;
+    GameWorld w;
     w.store().SavePlayerData();
     const auto file = eng::Json::parse(w.file(seishun::kSaveFile));
     EXPECT_EQ(file["ItemList"], eng::Json::array());
@@ -161,18 +165,18 @@ TEST(SaveStore, StudentWithNoItemsIsSavedWithAnEmptyListAndFullSlotArrays) {
 }
 
 TEST(SaveStore, AutomaticSaveStampsThePassiveSaveInMemoryAndOnStorage) {
-    StoreWorld w;
-    w.records().BigData.CorrectSaveFlag = SaveFlag::Punishment;
+    GameWorld w;
+    w.recordsStore().BigData.CorrectSaveFlag = SaveFlag::Punishment;
     w.store().SavePlayerData();
-    EXPECT_TRUE(w.records().BigData.SaveOrNot);
-    EXPECT_EQ(w.records().BigData.CorrectSaveFlag, SaveFlag::PassiveSave);
+    EXPECT_TRUE(w.recordsStore().BigData.SaveOrNot);
+    EXPECT_EQ(w.recordsStore().BigData.CorrectSaveFlag, SaveFlag::PassiveSave);
     const auto records = eng::Json::parse(w.file(seishun::kRecordsFile));
     EXPECT_EQ(records["SaveOrNot"], true);
     EXPECT_EQ(records["CorrectSaveFlag"], 1);
 }
 
 TEST(SaveStore, SaveButtonStampsAnActiveSaveAndReturnsToTheTitleWithItsMusic) {
-    StoreWorld w;
+    GameWorld w;
     w.tw.world->loadScene("GameOrDic");
     w.tw.step();
     seishun::musicPlayer(w.world()).DailySoundPlay();
@@ -202,7 +206,7 @@ std::string edited(const std::string& text, const std::function<void(eng::Ordere
 }
 
 TEST_P(Refusal, LeavesTheCurrentStudentAsItWas) {
-    StoreWorld w;
+    GameWorld w;
     w.store().Status = unusualStudent();
     w.store().SavePlayerData();
     w.write(seishun::kSaveFile, GetParam().damage(w.file(seishun::kSaveFile)));
@@ -282,14 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusalCase>& row) { return std::string(row.param.name); });
 
 TEST(SaveStore, MissingSaveFileIsRefusedToo) {
-    StoreWorld w;
+    GameWorld w;
     w.store().Status.NAME = "いまの学生";
     EXPECT_THROW(w.store().LoadPlayerData(), eng::EngineError);
     EXPECT_EQ(w.store().Status.NAME, "いまの学生");
 }
 
 TEST(SaveStore, ValuesWithinTheirDomainsAreTakenAsTheyAre) {
-    StoreWorld w;
+    GameWorld w;
     w.write(seishun::kSaveFile, "{\"NAME\":\"X\",\"Date\":1011,\"MENTAL\":-4,\"university\":\"芸人\"}");
     w.store().LoadPlayerData();
     EXPECT_EQ(w.store().Status.Date, 1011);
@@ -307,7 +311,7 @@ struct WriteFault {
 class FailedWrite : public testing::TestWithParam<WriteFault> {};
 
 TEST_P(FailedWrite, KeepsTheOldFileAndStopsTheSave) {
-    StoreWorld w;
+    GameWorld w;
     Mystatus earlier;
     earlier.NAME = "前の学生";
     w.write(seishun::kSaveFile, eng::writeRecord(earlier));

@@ -61,5 +61,8 @@ public:
 
 [[nodiscard]] std::filesystem::path gameAssets();
 [[nodiscard]] std::filesystem::path fixtures();
+// The conversation fixtures: templates and a few small pictures, so that the game's own content
+// never changes what a conversation test sees.
+[[nodiscard]] inline std::filesystem::path conversationFixtures() { return fixtures() / "conversation"; }
 
 } // namespace testing_support
