@@ -77,6 +77,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
     bool begun = false;  // a new student reached his first week
     int date = 0;
     bool examWeek = false;
+    int examScore = 0;  // the best score of the week's exam: the record clears it once told
     std::set<std::string> shown;
     std::vector<eng::Object*> controls;
     auto stop = [&](GameOutcome outcome, std::string why) {
@@ -99,8 +100,10 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
         const auto& status = seishun::saveStore(world).Status;
         if (!status.ConvName.empty()) shown.insert(status.ConvName);
         if (scene == seishun::kMazeScene || scene == seishun::kBattleScene) examWeek = true;
+        if (examWeek) examScore = std::max(examScore, status.score);
         if (status.Date != date) {
-            if (examWeek && date != 0) result.examScores.emplace_back(date, status.score);
+            if (examWeek && date != 0) result.examScores.emplace_back(date, examScore);
+            examScore = 0;
             if (begun && date != 0) ++result.weeks;
             date = status.Date;
             examWeek = false;

@@ -1,11 +1,16 @@
 #include "app/AutoPlayer.h"
+#include "app/AutoplayReport.h"
 #include "app/AutoplaySummary.h"
+#include "app/GameHost.h"
+#include "platform/AssetStore.h"
+#include "platform/Log.h"
 #include "app/GameResultJson.h"
 #include "app/Modes.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <poll.h>
@@ -169,6 +174,24 @@ std::vector<GameResult> playInWorkers(const CommandLine& commandLine, Progress& 
     return games;
 }
 
+// The conversation templates the game has, by asset name, to tell which no game showed.
+std::vector<std::string> conversationTemplates(const CommandLine& commandLine) {
+    eng::Log log;
+    log.setEcho(false);
+    std::vector<std::filesystem::path> roots;
+    if (commandLine.options.assetsDir) roots.push_back(*commandLine.options.assetsDir);
+    roots.push_back(GameHost::builtInAssets());
+    eng::AssetStore assets(std::move(roots), log);
+    return assets.list("ALLConversation", ".json");
+}
+
+bool writeReport(const std::string& file, const std::string& html) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << html;
+    out.close();
+    return static_cast<bool>(out);
+}
+
 } // namespace
 
 int runAutoplayMode(const CommandLine& commandLine) {
@@ -190,6 +213,12 @@ int runAutoplayMode(const CommandLine& commandLine) {
         }
     }
     writeAutoplaySummary(std::cout, games);
+    if (options.reportFile) {
+        if (!writeReport(*options.reportFile, autoplayReportHtml(games, options.policy, conversationTemplates(commandLine)))) {
+            std::cerr << "seishun: cannot write the report " << *options.reportFile << "\n";
+            return 2;
+        }
+    }
     return std::all_of(games.begin(), games.end(), [](const GameResult& g) { return g.outcome == GameOutcome::Finished; }) ? 0 : 1;
 }
 
