@@ -8,6 +8,7 @@
 #include "maze/SuperMap.h"
 #include "platform/sdl/FontSet.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "state/Calendar.h"
 #include "state/DataSaver_Loader.h"
 #include "state/SceneNames.h"
 #include "state/Stores.h"
@@ -32,7 +33,7 @@ struct MazeGame {
         host.boot();
         host.world().step(eng::FrameInput{}, 1.0 / 60);
         seishun::ensureStatusBox(host.world());
-        seishun::saveStore(host.world()).Status.Date = 3023;
+        seishun::saveStore(host.world()).Status.Date = seishun::calendar::SecondStageDay;
         host.world().loadScene(seishun::kMazeScene);
         for (int i = 0; i < 3; ++i) host.world().step(eng::FrameInput{}, 1.0 / 60);
     }

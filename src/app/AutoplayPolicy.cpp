@@ -1,7 +1,11 @@
 #include "app/AutoplayPolicy.h"
 
+#include "battle/BattleSceneNames.h"
+#include "conversation/ConversationSceneNames.h"
+#include "daily/NaniwoNames.h"
 #include "platform/Object.h"
 #include "state/Mystatus.h"
+#include "state/SceneNames.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +14,8 @@
 namespace app {
 
 namespace {
+
+namespace naniwo = seishun::naniwo;
 
 using Choice = std::optional<std::size_t>;
 
@@ -44,8 +50,9 @@ Choice amongPrefixed(const PlayMoment& moment, std::span<const std::string_view>
 // In a battle: the moves and items, never running away or talking.
 Choice fight(const PlayMoment& moment, std::mt19937_64& random) {
     // The item window is open: an item, its use, or back (the commands beneath stay pressable).
-    if (named(moment, "use")) {
-        static constexpr std::array<std::string_view, 4> kCommands = {"Fight", "Conversation", "Item", "Escape"};
+    if (named(moment, seishun::kUseButton)) {
+        static constexpr std::array<std::string_view, 4> kCommands = {seishun::kFightCommand, seishun::kConversationCommand,
+                                                                      seishun::kItemCommand, seishun::kEscapeCommand};
         std::vector<std::size_t> inWindow;
         for (std::size_t i = 0; i < moment.controls.size(); ++i) {
             const std::string_view name = moment.controls[i]->name();
@@ -53,8 +60,10 @@ Choice fight(const PlayMoment& moment, std::mt19937_64& random) {
         }
         return inWindow[std::uniform_int_distribution<std::size_t>(0, inWindow.size() - 1)(random)];
     }
-    static constexpr std::array<std::string_view, 9> kMoves = {"Fight", "Attack", "Weapon", "Item", "Japanese",
-                                                               "Math",  "English", "Science", "Social"};
+    static constexpr std::array<std::string_view, 9> kMoves = {
+        seishun::kFightCommand,    seishun::kAttackCommand,  seishun::kWeaponCommand,
+        seishun::kItemCommand,     seishun::kJapaneseCommand, seishun::kMathCommand,
+        seishun::kEnglishCommand,  seishun::kScienceCommand, seishun::kSocialCommand};
     if (auto choice = amongPrefixed(moment, kMoves, random)) return choice;
     return uniform(moment, random);
 }
@@ -71,16 +80,16 @@ class StudiousPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
         const seishun::Mystatus& s = moment.status;
-        if (auto rest = named(moment, "Lest"); rest && hpLow(s)) return rest;
-        if (auto study = named(moment, "Study")) return study;
-        const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, "StudyJapanese"},
-                                                                        {s.Math, "StudyMath"},
-                                                                        {s.Science, "StudyScience"},
-                                                                        {s.Social, "StudySocial"},
-                                                                        {s.English, "StudyEnglish"}}};
+        if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
+        if (auto study = named(moment, naniwo::kStudy)) return study;
+        const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, naniwo::kStudyJapanese},
+                                                                        {s.Math, naniwo::kStudyMath},
+                                                                        {s.Science, naniwo::kStudyScience},
+                                                                        {s.Social, naniwo::kStudySocial},
+                                                                        {s.English, naniwo::kStudyEnglish}}};
         const auto weakest = std::min_element(subjects.begin(), subjects.end());
         if (auto subject = named(moment, weakest->second)) return subject;
-        if (moment.scene == "BattleScene") return fight(moment, random);
+        if (moment.scene == seishun::kBattleScene) return fight(moment, random);
         return uniform(moment, random);
     }
 };
@@ -90,19 +99,20 @@ class SocialPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
         const seishun::Mystatus& s = moment.status;
-        if (auto rest = named(moment, "Lest"); rest && hpLow(s)) return rest;
+        if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
         // Nobody to meet this week: back, and something else for the rest of it.
-        if (auto back = named(moment, "Back2"); back && !named(moment, "Human1") && !named(moment, "Human2") && !named(moment, "Human3")) {
+        if (auto back = named(moment, naniwo::kBack2);
+            back && !named(moment, naniwo::kHuman1) && !named(moment, naniwo::kHuman2) && !named(moment, naniwo::kHuman3)) {
             nobodyOn_ = s.Date;
             return back;
         }
-        if (auto out = named(moment, "Movement"); out && nobodyOn_ != s.Date) return out;
-        static constexpr std::array<std::string_view, 3> kPeople = {"Human1", "Human2", "Human3"};
+        if (auto out = named(moment, naniwo::kMovement); out && nobodyOn_ != s.Date) return out;
+        static constexpr std::array<std::string_view, 3> kPeople = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
-        static constexpr std::array<std::string_view, 2> kFirstAnswers = {"ChoiseButton2_1", "ChoiseButton3_0"};
+        static constexpr std::array<std::string_view, 2> kFirstAnswers = {seishun::kChoiseButton2_1, seishun::kChoiseButton3_0};
         if (auto answer = amongPrefixed(moment, kFirstAnswers, random)) return answer;
-        if (auto study = named(moment, "Study")) return study;
-        if (moment.scene == "BattleScene") return fight(moment, random);
+        if (auto study = named(moment, naniwo::kStudy)) return study;
+        if (moment.scene == seishun::kBattleScene) return fight(moment, random);
         return uniform(moment, random);
     }
 

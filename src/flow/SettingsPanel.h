@@ -2,6 +2,7 @@
 
 #include "flow/GameSettings.h"
 #include "platform/Component.h"
+#include "state/SceneNames.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace seishun {
 // The settings screen and its controls, named for tests from outside. The screen is the scene
 // "Settings" when opened from the menu, and the same panel laid over the week's screen (an
 // object "Settings"), so that the week's draws are not made again.
-inline constexpr const char* kSettings = "Settings";
+inline constexpr const char* kSettings = kSettingsScene;
 inline constexpr const char* kTextSpeedSlider = "TextSpeedSlider";
 inline constexpr const char* kAutoPauseSlider = "AutoPauseSlider";
 inline constexpr const char* kVolumeSlider = "VolumeSlider";

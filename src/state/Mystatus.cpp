@@ -90,7 +90,10 @@ std::optional<std::string> Mystatus::domainFault() const {
     };
     for (const auto& [key, value] : values) d.value(key, value);
     if (!isDateCode(Date)) {
-        d.fault("Date", "a date code from 1041 to 3031 (grade 1-3, month 1-12, week 1-4)", std::to_string(Date));
+        d.fault("Date",
+                "a date code from " + std::to_string(calendar::kFirstWeek) + " to " + std::to_string(calendar::kGraduationDay) +
+                    " (grade 1-3, month 1-12, week 1-4)",
+                std::to_string(Date));
     }
     d.range("turn", turn, -kCounterLimit, kCounterLimit);
     d.range("a", a, 0, static_cast<long long>(kSlotCount));
