@@ -17,5 +17,7 @@ inline constexpr const char* kNameNo = "Nno";
 inline constexpr const char* kDecideButton = "Decide";
 inline constexpr const char* kNameInput = "NameInput";
 inline constexpr const char* kBackButton = "Back";  // to the menu, until a student is being named
+inline constexpr const char* kQuestionLabel = "Question";            // on each yes button
+inline constexpr const char* kStoredStudentLabel = "StoredStudent";  // under "Continue"
 
 } // namespace seishun

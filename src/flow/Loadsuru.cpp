@@ -7,11 +7,15 @@
 #include "flow/Name.h"
 #include "flow/StatusBox.h"
 #include "platform/World.h"
+#include "platform/widgets/Label.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
+#include "state/DateCaption.h"
 #include "state/SceneNames.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace seishun {
 
@@ -22,6 +26,8 @@ constexpr const char* kGameStartMessage = "ゲームスタート！ ▼";
 constexpr const char* kContinueFailed =
     "続きのデータを読み込めませんでした。\nセーブデータのファイルは消さずにそのまま残してあります。";
 constexpr float kBeginningRise = 100;
+constexpr const char* kOverwriteQuestion = "新しい学生ではじめますか？\n（保存された学生は上書きされます）";
+constexpr const char* kStoredUnreadable = "保存された学生を読み込めません";
 
 // Showing or hiding a scene object that is gone stops the press, as a missing object does.
 eng::Object& need(const eng::Ref<eng::Object>& ref, const char* what) {
@@ -31,6 +37,18 @@ eng::Object& need(const eng::Ref<eng::Object>& ref, const char* what) {
 }
 void show(const eng::Ref<eng::Object>& ref, const char* what) { need(ref, what).setActive(true); }
 void hide(const eng::Ref<eng::Object>& ref, const char* what) { need(ref, what).setActive(false); }
+
+void setLabel(eng::Object& object, const char* child, std::string text) {
+    object.requireChild(child).require<eng::Label>().text = std::move(text);
+}
+
+// "Name 1年 4月 1週目" of the stored student, read without taking it.
+std::string storedStudentCaption(const DataSaver_Loader& store) {
+    const std::optional<Mystatus> stored = store.PeekPlayerData();
+    if (!stored) return kStoredUnreadable;
+    const std::string date = dateCaption(stored->Date);
+    return stored->NAME.empty() ? date : stored->NAME + "　" + date;
+}
 
 int repeatBonus(int repeatCount) {
     if (repeatCount > 10) return 10;
@@ -64,6 +82,9 @@ void Loadsuru::start() {
     show(HaikeiGreen, kChoicePanel);
     if (bigsave->BigData.SaveOrNot) {
         show(Continue, kContinueButton);
+        // Who the stored student is, and that beginning anew replaces them.
+        setLabel(need(Continue, kContinueButton), kStoredStudentLabel, storedStudentCaption(*saveload));
+        setLabel(need(Byes, kBeginningYes), kQuestionLabel, kOverwriteQuestion);
     } else {
         world().destroy(need(Continue, kContinueButton));
         need(Beginning, kBeginningButton).localPosition.y += kBeginningRise;

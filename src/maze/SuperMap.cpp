@@ -99,6 +99,7 @@ void SuperMap::setUpGauges() {
     MP = eng::refTo(requireSlider(world(), kYourMp));
     const float hpWidth = sizeGauge(*MyHP, s.MAXHP, s.HP, kHpGaugeY);
     const float mpWidth = sizeGauge(*MP, s.MAXMENTAL, s.MENTAL, kMpGaugeY);
+    if (fitStatusPanel) fitStatusPanel(std::max(hpWidth, mpWidth));
     world().log().info(eng::text::formatGeneral(hpWidth) + "  " + eng::text::formatGeneral(mpWidth));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/Ref.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ public:
     int GridMapVerticalSize = 0;
     std::vector<int> GridMapdata;
     eng::Ref<eng::Label> TurnNum;  // scene reference
+    // Scene value: lays the status panel out around gauges of this length (the longer of the
+    // two), once the set-up has sized them by the record's maxima.
+    std::function<void(float longestGauge)> fitStatusPanel;
     eng::Ref<eng::Slider> MyHP;
     eng::Ref<eng::Slider> MP;
     PushedButton movedirection = PushedButton::STAY;  // scene value

@@ -11,8 +11,6 @@
 #include "platform/widgets/Slider.h"
 #include "scenes/MazeTokenTemplate.h"
 #include "scenes/SetupWidgets.h"
-#include "state/DataSaver_Loader.h"
-#include "state/Stores.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +38,13 @@ constexpr eng::Color kDusk{24, 26, 52, 140};
 // parent lifts them to the top left corner: HP at y = 200, MP at 170.
 constexpr eng::Vec3 kGaugesPosition{0, 100, 0};
 constexpr eng::Vec2 kGaugeSize{200, 18};
+// The status panel around them, as narrow as gauges of 200 allow and as wide as the view.
+constexpr float kStatusLeft = -398;
+constexpr float kStatusNarrowestRight = -130;
+constexpr float kStatusRightmost = 398;
+constexpr float kStatusMargin = 20;  // right of the longer gauge
+constexpr float kStatusY = 168;
+constexpr float kStatusHeight = 112;
 
 // The move pad: four keys round its centre, within the reference view's lower right corner.
 constexpr eng::Vec3 kPadCentre{300, -130, 0};
@@ -54,12 +59,20 @@ struct MoveKey {
     eng::Key key;
 };
 
+// A pale sheet inside its panel frame, the two laid out together.
+constexpr const char* kSheetFrame = "Frame";
+
+void fitSheet(eng::Object& sheet, eng::Vec3 position, eng::Vec2 size) {
+    sheet.localPosition = position;
+    sheet.size = {size.x - 16, size.y - 14};
+    sheet.requireChild(kSheetFrame).size = size;
+}
+
 eng::Object& makeSheet(eng::World& world, eng::Object& parent, const char* name, eng::Vec3 position, eng::Vec2 size) {
     eng::Object& sheet = world.create(name, &parent);
     sheet.add<eng::Image>().fill = kSheet;
-    sheet.localPosition = position;
-    sheet.size = {size.x - 16, size.y - 14};
-    setup::makePicture(world, sheet, "Frame", "UI/Panel", size, {});
+    setup::makePicture(world, sheet, kSheetFrame, "UI/Panel", size, {});
+    fitSheet(sheet, position, size);
     return sheet;
 }
 
@@ -72,16 +85,19 @@ eng::Slider& makeGauge(eng::World& world, eng::Object& parent, const char* name,
 }
 
 // The status panel at the top left: HP and MP gauges and the turns left below them. It reaches
-// as far right as the longer gauge, which grows with its maximum.
+// as far right as the longer gauge, which grows with its maximum: the maze sizes the gauges by
+// the record when it starts, and lays the panel out then.
 void buildStatus(eng::World& world, eng::Object& canvas, SuperMap& map) {
-    const Mystatus& s = saveStore(world).Status;
-    constexpr float kLeft = -398;
-    constexpr float kNarrowestRight = -130;
-    constexpr float kMargin = 20;
-    const float longest = std::max(SuperMap::gaugeWidth(s.MAXHP), SuperMap::gaugeWidth(s.MAXMENTAL));
-    // Huge maxima (an edited save) stop at the view's right edge.
-    const float right = std::clamp(SuperMap::kGaugeLeftEdge + kGaugesPosition.x + longest + kMargin, kNarrowestRight, 398.0f);
-    makeSheet(world, canvas, "StatusPanel", {(kLeft + right) / 2, 168, 0}, {right - kLeft, 112});
+    eng::Object& panel = makeSheet(world, canvas, "StatusPanel", {(kStatusLeft + kStatusNarrowestRight) / 2, kStatusY, 0},
+                                   {kStatusNarrowestRight - kStatusLeft, kStatusHeight});
+    map.fitStatusPanel = [sheet = panel.ref()](float longest) {
+        eng::Object* o = sheet.get();
+        if (o == nullptr) return;
+        // Huge maxima (an edited save) stop at the view's right edge.
+        const float right = std::clamp(SuperMap::kGaugeLeftEdge + kGaugesPosition.x + longest + kStatusMargin,
+                                       kStatusNarrowestRight, kStatusRightmost);
+        fitSheet(*o, {(kStatusLeft + right) / 2, kStatusY, 0}, {right - kStatusLeft, kStatusHeight});
+    };
 
     eng::Object& gauges = world.create("Gauges", &canvas);
     gauges.localPosition = kGaugesPosition;

@@ -11,12 +11,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "scenes/SetupWidgets.h"
-#include "state/BiggestSave.h"
-#include "state/DataSaver_Loader.h"
-#include "state/DateCaption.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace seishun {
@@ -47,23 +43,23 @@ constexpr eng::Vec2 kQuestionSize{420, 90};
 constexpr eng::Vec3 kQuestionOffset{105, 100, 0};  // from the yes button to the panel's upper half
 constexpr float kQuestionPoints = 22;
 
+// The question of beginning anew warns of the stored student once the scene starts with one.
 struct Question {
     const char* yes;
     const char* no;
     const char* text;
-    const char* overwriteText;  // instead of `text` while a stored student would be replaced
 };
 constexpr std::array kQuestions = {
-    Question{kContinueYes, kContinueNo, "前回のつづきからはじめますか？", nullptr},
-    Question{kBeginningYes, kBeginningNo, "新しい学生ではじめますか？", "新しい学生ではじめますか？\n（保存された学生は上書きされます）"},
-    Question{kNameYes, kNameNo, "この名前ではじめますか？", nullptr},
+    Question{kContinueYes, kContinueNo, "前回のつづきからはじめますか？"},
+    Question{kBeginningYes, kBeginningNo, "新しい学生ではじめますか？"},
+    Question{kNameYes, kNameNo, "この名前ではじめますか？"},
 };
 
-// Under "つづきから": who the stored student is and how far they got.
+// Under "つづきから": who the stored student is and how far they got, written when the scene
+// starts with one.
 constexpr eng::Vec2 kStoredSize{440, 26};
 constexpr eng::Vec3 kStoredOffset{0, -52, 0};  // from the continue button
 constexpr float kStoredPoints = 18;
-constexpr const char* kStoredUnreadable = "保存された学生を読み込めません";
 
 // Back to the menu, in the corner where the tutorial keeps its もどる.
 constexpr eng::Vec2 kBackSize{124, 40};
@@ -129,14 +125,6 @@ void wire(Loadsuru& flow, const Scene& scene) {
     flow.Back = scene.back;
 }
 
-// "Name 1年 4月 1週目" of the stored student, read without taking it.
-std::string storedStudentCaption(eng::World& world) {
-    const std::optional<Mystatus> stored = saveStore(world).PeekPlayerData();
-    if (!stored) return kStoredUnreadable;
-    const std::string date = dateCaption(stored->Date);
-    return stored->NAME.empty() ? date : stored->NAME + "　" + date;
-}
-
 // The window's own ▼ under a piece that is shown whole and brings no ▼ of its own.
 bool wantsTapCue(const MessageL& window) {
     if (window.isEndMessage || !window.isOneMessage) return false;
@@ -172,20 +160,15 @@ void buildLoadScene(eng::World& world) {
     back.setActive(true);
     scene.back = back.ref();
 
-    const bool stored = recordsStore(world).BigData.SaveOrNot;
     add(0, kContinueButton, "つづきから", kChoiceSize, kContinuePosition, kChoicePoints);
-    if (stored) {
-        setup::makeLabel(world, *scene.buttons[0], "StoredStudent", storedStudentCaption(world), kStoredSize, kStoredOffset,
-                         {.points = kStoredPoints});
-    }
+    setup::makeLabel(world, *scene.buttons[0], kStoredStudentLabel, "", kStoredSize, kStoredOffset, {.points = kStoredPoints});
     add(1, kBeginningButton, "はじめから", kChoiceSize, kBeginningPosition, kChoicePoints);
     for (std::size_t q = 0; q < kQuestions.size(); ++q) {
         const Question& question = kQuestions[q];
         add(2 + 2 * q, question.yes, kYes, kAnswerSize, kYesPosition, kAnswerPoints);
         add(3 + 2 * q, question.no, kNo, kAnswerSize, kNoPosition, kAnswerPoints);
         scene.buttons[3 + 2 * q]->require<eng::Button>().keys = {eng::Key::Escape};
-        const char* text = stored && question.overwriteText != nullptr ? question.overwriteText : question.text;
-        setup::makeLabel(world, *scene.buttons[2 + 2 * q], "Question", text, kQuestionSize, kQuestionOffset,
+        setup::makeLabel(world, *scene.buttons[2 + 2 * q], kQuestionLabel, question.text, kQuestionSize, kQuestionOffset,
                          {.points = kQuestionPoints});
     }
 
