@@ -94,7 +94,8 @@ void ScenarioRunner::printTree(const eng::Object& object, int depth) {
 // The commands of a script, in the order `--help` lists them.
 std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
     static const auto kCommands = std::to_array<Command>({
-        {"scene", "scene NAME", "load the scene as the game would (after the current frame), run one frame", &ScenarioRunner::scene},
+        {"scene", "scene NAME", "load the scene as the game would (after the current frame), run one frame",
+         &ScenarioRunner::scene},
         {"frames", "frames N", "run N frames", &ScenarioRunner::frames},
         {"dt", "dt SECONDS (above 0, at most 10)", "duration of each following frame (default 1/60)", &ScenarioRunner::dt},
         {"wait", "wait SECONDS", "run frames until that much game time has passed", &ScenarioRunner::wait},
@@ -104,24 +105,25 @@ std::span<const ScenarioRunner::Command> ScenarioRunner::commands() {
         {"up", "up", "the pointer is released in the next frame (one frame runs)", &ScenarioRunner::up},
         {"tap", "tap", "down, then up (two frames)", &ScenarioRunner::tap},
         {"click", "click NAME", "press the button or toggle of the active object NAME; one frame runs", &ScenarioRunner::click},
-        {"key", "key NAME", "press and release the key of that SDL name (Escape, Return, Space, Up, F1, M ...) as the window "
-                            "delivers it; one frame runs (two when Return or Space taps the pointer)",
+        {"key", "key NAME",
+         "press and release the key of that SDL name (Escape, Return, Space, Up, F1, M ...) as the window "
+         "delivers it; one frame runs (two when Return or Space taps the pointer)",
          &ScenarioRunner::key},
         {"input", "input NAME TEXT", "set the text of the input field of the active object NAME, firing its change handler",
          &ScenarioRunner::input},
-        {"until-scene", "until-scene NAME [SECONDS]", "run frames until NAME is the current scene (limit in game seconds, default 600)",
-         &ScenarioRunner::untilScene},
+        {"until-scene", "until-scene NAME [SECONDS]",
+         "run frames until NAME is the current scene (limit in game seconds, default 600)", &ScenarioRunner::untilScene},
         {"tap-until-scene", "tap-until-scene NAME [SECONDS]", "the same, tapping throughout (down one frame, up the next)",
          &ScenarioRunner::tapUntilScene},
-        {"set", "set KEY JSON or KEY[i] JSON", "set a field (or one array entry) of the current player record", &ScenarioRunner::set,
-         true},
-        {"set-lifetime", "set-lifetime KEY JSON or KEY[i] JSON", "the same for the lifetime records", &ScenarioRunner::setLifetime,
-         true},
+        {"set", "set KEY JSON or KEY[i] JSON", "set a field (or one array entry) of the current player record",
+         &ScenarioRunner::set, true},
+        {"set-lifetime", "set-lifetime KEY JSON or KEY[i] JSON", "the same for the lifetime records",
+         &ScenarioRunner::setLifetime, true},
         {"print", "print record|lifetime|scene|text NAME|active NAME|tree",
          "print a record or the scene's name, a label's text, whether an object is active, the tree of active objects",
          &ScenarioRunner::print},
-        {"screen", "screen WIDTH HEIGHT (1 to 8192)", "the screen size in pixels that fitting and screenshots see (default 1280 x 720)",
-         &ScenarioRunner::screen},
+        {"screen", "screen WIDTH HEIGHT (1 to 8192)",
+         "the screen size in pixels that fitting and screenshots see (default 1280 x 720)", &ScenarioRunner::screen},
         {"screenshot", "screenshot FILE", "a PNG of the current frame at the screen size", &ScenarioRunner::screenshot},
         {"quit", "quit", "stop", &ScenarioRunner::quit},
     });
@@ -133,7 +135,8 @@ std::string ScenarioRunner::commandHelp() {
     for (const Command& command : commands()) width = std::max(width, command.usage.size());
     std::string help = "scenario script commands (seishun run):\n";
     for (const Command& command : commands()) {
-        help += "  " + std::string(command.usage) + std::string(width + 2 - command.usage.size(), ' ') + std::string(command.effect) + "\n";
+        help += "  " + std::string(command.usage) + std::string(width + 2 - command.usage.size(), ' ') +
+                std::string(command.effect) + "\n";
     }
     return help;
 }
@@ -244,8 +247,8 @@ RunStatus ScenarioRunner::runUntilScene(const Call& call, bool tapping) {
     while (world().sceneName() != line[1]) {
         if (world().time() >= end - 1e-9) {
             return fail(RunStatus::WaitTimedOut, call,
-                        "still in scene '" + world().sceneName() + "' after " + eng::text::formatGeneral(static_cast<float>(*limit)) +
-                            " seconds");
+                        "still in scene '" + world().sceneName() + "' after " +
+                            eng::text::formatGeneral(static_cast<float>(*limit)) + " seconds");
         }
         if (tapping) {
             downNext ? backend_.pointerDown() : backend_.pointerUp();
@@ -279,7 +282,10 @@ RunStatus ScenarioRunner::key(const Call& call) {
     const ScriptLine& line = *call.words;
     if (line.size() != 2) return usage(call);
     const auto stroke = eng::sdl::strokeNamedKey(world(), line[1], backend_.pointerPosition(), world().pointer().held);
-    if (!stroke) return fail(RunStatus::ScriptError, call, "no key named '" + line[1] + "' (SDL key names: Escape, Return, Space, Up, F1, M ...)");
+    if (!stroke) {
+        return fail(RunStatus::ScriptError, call,
+                    "no key named '" + line[1] + "' (SDL key names: Escape, Return, Space, Up, F1, M ...)");
+    }
     if (stroke->toggleMute) world().music().setMute(!world().music().mute());
     for (const eng::FrameInput& frame : stroke->frames) {
         backend_.deliver(frame);

@@ -210,17 +210,21 @@ ConversationLeads EventRouter::conversationLeads() {
     }
     for (const int date : calendar::StaticEventDayDate) {
         for (const auto girl : events::GirlFriends) {
-            leads.push_back({calendar::datedEventName(date) + std::string(girl), "the girlfriend date of " + std::to_string(date), ""});
+            leads.push_back(
+                {calendar::datedEventName(date) + std::string(girl), "the girlfriend date of " + std::to_string(date), ""});
         }
     }
     for (const auto name : kGirlfriendOutcomes) leads.push_back({std::string(name), "a girlfriend date", ""});
     for (const auto name : kTournament) leads.push_back({std::string(name), "the tournament", ""});
     for (const auto name : kDraftOutcomes) leads.push_back({std::string(name), "the draft", ""});
     for (const auto suffix : {kAtTop, kNoUniversity, kElsewhere}) {
-        leads.push_back({calendar::datedEventName(calendar::SecondStageDay) + std::string(suffix), "the second-stage exam day", ""});
+        leads.push_back(
+            {calendar::datedEventName(calendar::SecondStageDay) + std::string(suffix), "the second-stage exam day", ""});
     }
     for (const auto& row : kEndingFamily) {
-        if (!row.next.empty()) leads.push_back({std::string(row.next), "the end of " + std::string(row.name), std::string(row.name)});
+        if (!row.next.empty()) {
+            leads.push_back({std::string(row.next), "the end of " + std::string(row.name), std::string(row.name)});
+        }
     }
     leads.push_back({std::string(kFirstStudentHint), "the hint of the first finished student", ""});
     for (int i = 1; i <= events::HintNum; ++i) leads.push_back({std::string(kHintPrefix) + std::to_string(i), "a hint", ""});

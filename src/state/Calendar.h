@@ -42,7 +42,8 @@ inline constexpr std::array kAdvertDays = {kSecondYearStart, kThirdYearStart};
 inline constexpr std::array StaticEventDay = {
     kNoDate, 1042, 1054, 1063, 1071, 1073, 1074, 1084, 1094, 1104, 1123, 1124, 1012, 1022, 1031, 1032,
     kSecondYearStart, 2054, 2063, 2071, 2073, 2074, 2084, 2094, 2104, 2123, 2124, 2012, 2022, 2031, 2032,
-    kThirdYearStart, 3043, 3054, KoshienMentalDay, 3071, 3073, 3074, 3084, 3094, 3103, 3112, 3123, 3124, 3012, CommonTestDay, 3022, SecondStageDay,
+    kThirdYearStart, 3043, 3054, KoshienMentalDay, 3071, 3073, 3074, 3084, 3094, 3103, 3112, 3123, 3124, 3012,
+    CommonTestDay, 3022, SecondStageDay,
     1073, 2073, 3073,
 };
 
@@ -51,7 +52,8 @@ inline constexpr std::array StaticEventDay = {
 inline constexpr std::array GirlfriendStaticEventDay = {
     kNoDate, kFirstWeek, 1054, 1063, 1071, 1073, 1074, 1084, 1092, 1094, 1104, 1123, 1124, 1011, 1012, 1022, 1031, 1032,
     kSecondYearStart, 2054, 2063, 2071, 2073, 2074, 2084, 2092, 2094, 2104, 2123, 2124, 2011, 2012, 2022, 2031, 2032,
-    kThirdYearStart, 3043, 3054, KoshienMentalDay, 3071, 3073, 3074, 3084, 3094, 3111, 3123, 3124, 3011, 3012, CommonTestDay, 3022, SecondStageDay,
+    kThirdYearStart, 3043, 3054, KoshienMentalDay, 3071, 3073, 3074, 3084, 3094, 3111, 3123, 3124, 3011, 3012,
+    CommonTestDay, 3022, SecondStageDay,
     1073, 2073, 3073,
 };
 
