@@ -50,21 +50,52 @@ bool isInside(const std::filesystem::path& file, const std::filesystem::path& ro
 }
 } // namespace
 
+AssetStore::Lookup AssetStore::lookUp(const std::string& file) const {
+    for (const auto& root : roots_) {
+        const auto candidate = root / file;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        // Folders are made real once each; the file itself only when it is a link.
+        std::filesystem::path real;
+        const auto folder = candidate.parent_path();
+        auto known = realFolders_.find(folder.native());
+        if (known == realFolders_.end()) {
+            auto realFolder = std::filesystem::canonical(folder, ec);
+            if (ec) return {Lookup::Outcome::Outside, {}};
+            known = realFolders_.emplace(folder.native(), std::move(realFolder)).first;
+        }
+        if (std::filesystem::is_symlink(candidate, ec)) {
+            real = std::filesystem::canonical(candidate, ec);
+        } else {
+            real = known->second / candidate.filename();
+        }
+        if (ec || !isInside(real, root)) return {Lookup::Outcome::Outside, {}};
+        return {Lookup::Outcome::Found, std::move(real)};
+    }
+    return {Lookup::Outcome::Missing, {}};
+}
+
 std::optional<std::filesystem::path> AssetStore::resolve(std::string_view name, std::string_view extension) const {
     if (!isSafeName(name)) {
         log_.error("asset name refused (absolute, '..', backslash or NUL): '" + text::clipped(name) + "'");
         return std::nullopt;
     }
-    for (const auto& root : roots_) {
-        const auto candidate = root / (std::string(name) + std::string(extension));
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
-        const auto real = std::filesystem::canonical(candidate, ec);
-        if (ec || !isInside(real, root)) {
-            log_.error("asset '" + text::clipped(name) + "' resolves outside its folder; not loaded");
-            return std::nullopt;
-        }
-        return real;
+    const std::string file = std::string(name) + std::string(extension);
+    Lookup found;
+    {
+        const std::lock_guard lock(lookupsLock_);
+        auto it = lookups_.find(file);
+        if (it == lookups_.end()) it = lookups_.emplace(file, lookUp(file)).first;
+        found = it->second;
+    }
+    switch (found.outcome) {
+    case Lookup::Outcome::Found:
+        return std::move(found.real);
+    case Lookup::Outcome::Outside:
+        log_.error("asset '" + text::clipped(name) + "' resolves outside its folder; not loaded");
+        return std::nullopt;
+    case Lookup::Outcome::Missing:
+        break;
     }
     return std::nullopt;
 }

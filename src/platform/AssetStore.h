@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
 
     // The file for name + extension (".png", ".json", ".ogg"), or nothing. A refused name is
     // logged once per call; a plainly missing file is not logged here (callers say what failed).
+    // Each name is looked up once: assets do not change while the game runs, and the answer kept
+    // is the real path already checked to lie inside its root, so a link changed later cannot
+    // lead outside.
     [[nodiscard]] std::optional<std::filesystem::path> resolve(std::string_view name, std::string_view extension) const;
 
     // True when the name is acceptable at all (no "..", absolute path, backslash or NUL).
@@ -42,7 +46,17 @@ public:
 private:
     std::vector<std::filesystem::path> roots_;  // canonical
     Log& log_;
+    // What a lookup found: the real file, nothing, or a link leading outside its root.
+    struct Lookup {
+        enum class Outcome { Found, Missing, Outside } outcome;
+        std::filesystem::path real;
+    };
+    [[nodiscard]] Lookup lookUp(const std::string& file) const;
+
     mutable std::unordered_map<std::string, std::optional<ScreenSize>> sizeCache_;
+    mutable std::mutex lookupsLock_;  // lookups may come from more than one thread
+    mutable std::unordered_map<std::string, Lookup> lookups_;
+    mutable std::unordered_map<std::string, std::filesystem::path> realFolders_;  // under lookupsLock_
 };
 
 } // namespace eng

@@ -54,17 +54,20 @@ struct NameCase {
 class Confinement : public AssetStoreTest, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(Confinement, LoadsOnlyNamesBelowARoot) {
-    const auto text = store->readText(GetParam().name);
-    if (GetParam().text == nullptr) {
-        EXPECT_EQ(text, std::nullopt);
-    } else {
-        EXPECT_EQ(text, GetParam().text);
-    }
-    if (GetParam().logged == nullptr) {
-        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-    } else {
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines().front().find(GetParam().logged), std::string::npos) << log.lines().front();
+    // The second time comes from what the first lookup kept, and must answer the same.
+    for (std::size_t time = 1; time <= 2; ++time) {
+        const auto text = store->readText(GetParam().name);
+        if (GetParam().text == nullptr) {
+            EXPECT_EQ(text, std::nullopt) << "time " << time;
+        } else {
+            EXPECT_EQ(text, GetParam().text) << "time " << time;
+        }
+        if (GetParam().logged == nullptr) {
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        } else {
+            ASSERT_EQ(log.lines().size(), time);
+            EXPECT_NE(log.lines().back().find(GetParam().logged), std::string::npos) << log.lines().back();
+        }
     }
 }
 
@@ -85,6 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"FileLinkOutside", "leak", nullptr, "outside"},
                     NameCase{"FolderLinkOutside", "door/secret", nullptr, "outside"}),
     [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(AssetStoreTest, ALinkTurnedOutwardsAfterTheFirstLookupStillLeadsInside) {
+    ASSERT_EQ(store->readText("alias"), "settings");
+    fs::remove(dir.path() / "assets/alias.json");
+    fs::create_symlink(dir.path() / "private/secret.json", dir.path() / "assets/alias.json");
+    EXPECT_EQ(store->readText("alias"), "settings");
+    // A name first looked up now sees the link as it is.
+    fs::create_symlink(dir.path() / "private/secret.json", dir.path() / "assets/late.json");
+    EXPECT_EQ(store->readText("late"), std::nullopt);
+}
 
 TEST_F(AssetStoreTest, ListsNamesUnderAFolderAcrossRoots) {
     EXPECT_EQ(store->list("ALLConversation", ".json"), (std::vector<std::string>{"ALLConversation/General/Studied"}));
