@@ -10,6 +10,8 @@ packages=(
   fontconfig libfontconfig-dev fonts-ipafont-gothic
   # The fuzz targets (clang's libFuzzer) and the fault-injection tests.
   clang libclang-rt-dev strace
+  # The browser tests (headless, driven by tools/browser/cdp.py).
+  python3 chromium
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "scenes/ScreenControls.h"
 #include "state/BiggestSave.h"
 #include "state/DataSaver_Loader.h"
 #include "state/SceneNames.h"
@@ -17,23 +18,19 @@ namespace app {
 
 namespace {
 
-// Controls that leave the game being played for something beside it (settings, saving and
-// quitting, the records): a player playing a game through leaves them alone.
-constexpr std::array<std::string_view, 6> kAsidesNotPressed = {"SettingsButton", "SaveButton", "MuteToggle",
-                                                               "ChallengeToggle", "Dictionary", "Review"};
-
-bool isAside(std::string_view name) {
-    return std::find(kAsidesNotPressed.begin(), kAsidesNotPressed.end(), name) != kAsidesNotPressed.end();
+bool isAside(std::string_view scene, std::string_view name) {
+    const auto asides = asideControls();
+    return std::any_of(asides.begin(), asides.end(), [&](const AsideControl& a) { return a.scene == scene && a.name == name; });
 }
 
-void collectControls(eng::Object& object, std::vector<eng::Object*>& out, eng::InputField*& field) {
+void collectControls(std::string_view scene, eng::Object& object, std::vector<eng::Object*>& out, eng::InputField*& field) {
     if (object.destroyed() || !object.activeSelf()) return;
     if (const auto* button = object.get<eng::Button>(); button != nullptr && button->interactable && button->onClick &&
-                                                       !isAside(object.name())) {
+                                                       !isAside(scene, object.name())) {
         out.push_back(&object);
     }
     if (auto* input = object.get<eng::InputField>(); input != nullptr && input->interactable) field = input;
-    for (eng::Object* child : object.children()) collectControls(*child, out, field);
+    for (eng::Object* child : object.children()) collectControls(scene, *child, out, field);
 }
 
 // The names of the active objects, for the report of a game that stuck.
@@ -47,6 +44,19 @@ void listActive(const eng::Object& object, std::string& out) {
 constexpr const char* kStudentName = "じどう";
 
 } // namespace
+
+std::span<const AsideControl> asideControls() {
+    // Settings, saving and quitting, the mute and challenge switches, the character dictionary
+    // (Button1) and the review of past students (Button2) of the menu.
+    static constexpr std::array<AsideControl, 7> kAsides = {{{seishun::kMenuScene, seishun::kSettingsButton},
+                                                             {seishun::kMenuScene, "MuteToggle"},
+                                                             {seishun::kMenuScene, "ChallengeToggle"},
+                                                             {seishun::kMenuScene, "Button1"},
+                                                             {seishun::kMenuScene, "Button2"},
+                                                             {seishun::kNaniwoScene, seishun::kSettingsButton},
+                                                             {seishun::kNaniwoScene, "SaveButton"}}};
+    return kAsides;
+}
 
 const char* outcomeName(GameOutcome outcome) {
     switch (outcome) {
@@ -119,7 +129,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
 
         controls.clear();
         eng::InputField* field = nullptr;
-        for (eng::Object* root : world.roots()) collectControls(*root, controls, field);
+        for (eng::Object* root : world.roots()) collectControls(scene, *root, controls, field);
         // A player types a name into an empty field, or types it again when nothing else is offered.
         if (field != nullptr && (field->text().empty() || controls.empty())) {
             world.guard(nullptr, "autoplay.name", [&] { field->setText(kStudentName); });

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -52,6 +54,14 @@ private:
     AutoplayPolicy& policy_;
     AutoPlayerSettings settings_;
 };
+
+// Controls that leave the game being played for something beside it, by scene: a player playing a
+// game through leaves them alone.
+struct AsideControl {
+    std::string_view scene;
+    std::string_view name;
+};
+[[nodiscard]] std::span<const AsideControl> asideControls();
 
 [[nodiscard]] const char* outcomeName(GameOutcome outcome);
 

@@ -2,9 +2,13 @@
 #include "app/AutoPlayer.h"
 #include "app/AutoplaySummary.h"
 #include "app/GameResultJson.h"
+#include "app/GameHost.h"
+#include "platform/Object.h"
+#include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -80,6 +84,32 @@ TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(a.ending, b.ending);
     EXPECT_EQ(a.subjects, b.subjects);
     EXPECT_EQ(a.conversationsShown, b.conversationsShown);
+}
+
+// Any object of that name, shown or not yet (a week's menus wait hidden until their turn).
+bool holds(const eng::Object& object, std::string_view name) {
+    if (object.name() == name) return true;
+    const auto& children = object.children();
+    return std::any_of(children.begin(), children.end(), [&](const eng::Object* child) { return holds(*child, name); });
+}
+
+// The controls the player leaves alone are named as their scenes really name them.
+TEST(AutoPlayer, EveryControlLeftAloneExistsInItsScene) {
+    ScratchFolder data;
+    app::GameHost host(app::GameOptions{data.path(), 1, std::nullopt}, std::make_unique<eng::RecordingMusic>(),
+                       std::make_unique<eng::NoAdService>(), std::make_unique<eng::RecordingLinkOpener>());
+    host.log().setEcho(false);
+    eng::HeadlessBackend backend(host.world());
+    host.boot();
+    backend.runFrames(2);
+    for (const app::AsideControl& aside : app::asideControls()) {
+        host.world().loadScene(std::string(aside.scene));
+        backend.runFrames(2);
+        ASSERT_EQ(host.world().sceneName(), aside.scene);
+        const auto roots = host.world().roots();
+        EXPECT_TRUE(std::any_of(roots.begin(), roots.end(), [&](const eng::Object* root) { return holds(*root, aside.name); }))
+            << aside.scene << ": no " << aside.name;
+    }
 }
 
 TEST(AutoPlayer, UnknownPolicyIsRefused) { EXPECT_EQ(app::makeAutoplayPolicy("lazy"), nullptr); }
