@@ -1,7 +1,6 @@
 #include "app/Modes.h"
 
-#include "flow/GameSettings.h"
-#include "platform/JsonRecord.h"
+#include "flow/SettingsFile.h"
 #include "platform/sdl/SdlMusic.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -14,15 +13,6 @@ namespace app {
 namespace {
 constexpr const char* kWindowTitle = "青春スクールライフ";
 
-// The renderer the saved settings ask for, read before the window opens; the settings store
-// reads the same file again at boot and says there what is wrong with it.
-std::string savedRenderer(const eng::Storage& storage) {
-    seishun::GameSettings settings;
-    if (!storage.exists(seishun::kSettingsFile)) return settings.renderer;
-    const auto text = storage.readText(seishun::kSettingsFile);
-    if (!text || eng::readRecord(*text, settings) || settings.fault()) return std::string(seishun::kRendererAuto);
-    return settings.renderer;
-}
 // The window goes at once and the process ends there: tearing the world down and closing the
 // audio device only wait for the device to drain its buffers. Nothing is lost by it: every save
 // is written whole, atomically, at the moment it is made.
@@ -41,11 +31,21 @@ int runWindowMode(const GameOptions& options) {
 
     // The display first: without one the game stops before it opens the sound device.
     std::string error;
-    const auto renderer = eng::sdl::requestRenderer(std::getenv(eng::sdl::kRendererVariable), savedRenderer(host.world().storage()));
+    // The renderer is read from the settings before the window opens, which is before boot; the
+    // settings store reads the same file again at boot and says there what is wrong with it.
+    eng::Storage& storage = host.world().storage();
+    const seishun::GameSettings saved = seishun::readSettingsFile(storage).settings;
+    const auto renderer = eng::sdl::requestRenderer(std::getenv(eng::sdl::kRendererVariable), saved.renderer, saved.detectedRenderer);
     auto window = eng::sdl::SdlWindow::open(host.world(), {.title = kWindowTitle, .renderer = renderer}, error);
     if (!window) {
         std::fprintf(stderr, "seishun: cannot open the window: %s\n", error.c_str());
         return 1;
+    }
+    // Looking costs an OpenGL context (a tenth of a second and some 70 MiB on a software
+    // rasteriser), so later starts take what this one found.
+    if (renderer.detect) {
+        const std::string_view found = window->accelerated() ? seishun::kRendererAccelerated : seishun::kRendererSoftware;
+        if (seishun::rememberDetectedRenderer(storage, found)) host.log().info("renderer: \"" + std::string(found) + "\" kept for later starts");
     }
     output.attach(host.world().assets(), host.log());
     host.boot();

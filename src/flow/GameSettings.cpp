@@ -15,6 +15,9 @@ std::optional<std::string> GameSettings::fault() const {
     if (renderer != kRendererAuto && renderer != kRendererAccelerated && renderer != kRendererSoftware) {
         return "\"renderer\" must be \"auto\", \"accelerated\" or \"software\", not \"" + renderer + "\"";
     }
+    if (!detectedRenderer.empty() && detectedRenderer != kRendererAccelerated && detectedRenderer != kRendererSoftware) {
+        return "\"detectedRenderer\" must be \"accelerated\", \"software\" or empty, not \"" + detectedRenderer + "\"";
+    }
     return std::nullopt;
 }
 

@@ -31,6 +31,9 @@ struct GameSettings {
     bool mute = false;
     bool fullscreen = false;
     std::string renderer = std::string(kRendererAuto);
+    // What the window found "auto" to mean on this machine ("accelerated" or "software"), kept so
+    // that later starts skip the look; empty until it has looked.
+    std::string detectedRenderer;
 
     template <class V>
     void fields(V& v) {
@@ -40,6 +43,7 @@ struct GameSettings {
         v("mute", mute);
         v("fullscreen", fullscreen);
         v("renderer", renderer);
+        v("detectedRenderer", detectedRenderer);
     }
 
     // The first value outside its bounds, or nothing.

@@ -109,7 +109,11 @@ void SettingsPanel::Press(eng::Object& pressed) {
     if (name == kSettingsMute) next.mute = !next.mute;
     if (name == kSettingsFullscreen) next.fullscreen = !next.fullscreen;
     for (const RendererChoice& choice : kRenderers) {
-        if (name == choice.button) next.renderer = std::string(choice.renderer);
+        if (name != choice.button) continue;
+        next.renderer = std::string(choice.renderer);
+        // Choosing auto asks the next start to look at the machine again (a new graphics card
+        // or driver), rather than keep what an earlier start found.
+        if (choice.renderer == kRendererAuto) next.detectedRenderer.clear();
     }
     if (name == kSettingsDefaults) next = GameSettings{};
     change(next);

@@ -1,24 +1,19 @@
 #include "flow/SettingsStore.h"
 
+#include "flow/SettingsFile.h"
 #include "platform/JsonRecord.h"
 #include "platform/World.h"
 
 namespace seishun {
 
 void SettingsStore::awake() {
-    const auto& storage = world().storage();
-    if (!storage.exists(kSettingsFile)) {
+    SettingsFileRead read = readSettingsFile(world().storage());
+    if (!read.found) {
         world().log().info(std::string(kSettingsFile) + " not found; the default settings hold");
-    } else if (const auto text = storage.readText(kSettingsFile)) {
-        GameSettings loaded;
-        auto fault = eng::readRecord(*text, loaded);
-        if (!fault) fault = loaded.fault();
-        if (fault) {
-            world().log().error(std::string(kSettingsFile) + " ignored: " + *fault + "; the default settings hold");
-        } else {
-            settings_ = std::move(loaded);
-        }
+    } else if (read.fault) {
+        world().log().error(std::string(kSettingsFile) + " ignored: " + *read.fault + "; the default settings hold");
     }
+    settings_ = std::move(read.settings);
     apply();
 }
 

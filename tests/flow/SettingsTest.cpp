@@ -1,6 +1,7 @@
 // The player's settings in "/settings.json": the defaults when the file is missing or broken
 // (with a log line), put into effect when the game starts, kept when changed on the settings
 // screen or by the mute and fullscreen keys; the typing follows the text speed.
+#include "flow/SettingsFile.h"
 #include "flow/SettingsPanel.h"
 #include "flow/SettingsStore.h"
 #include "flow/StatusBox.h"
@@ -89,7 +90,7 @@ TEST(SettingsScreen, ChangesAreKeptAtOnceAndShown) {
     game.click(seishun::kRendererSoftwareButton);
     const auto text = game.tw.storage->readText(seishun::kSettingsFile);
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, R"({"textSpeed":0.04,"autoPause":1,"musicVolume":0.9,"mute":true,"fullscreen":false,"renderer":"software"})");
+    EXPECT_EQ(*text, R"({"textSpeed":0.04,"autoPause":1,"musicVolume":0.9,"mute":true,"fullscreen":false,"renderer":"software","detectedRenderer":""})");
     EXPECT_FLOAT_EQ(game.tw.music.volume(), 0.9f);
     EXPECT_TRUE(game.tw.music.mute());
     EXPECT_EQ(game.world().require(std::string(seishun::kVolumeSlider) + seishun::kValueSuffix).require<eng::Label>().text, "90%");
@@ -101,6 +102,52 @@ TEST(SettingsScreen, ChangesAreKeptAtOnceAndShown) {
     game.click("SettingsClose");
     game.tw.step();
     EXPECT_EQ(game.scene(), "GameOrDic");
+}
+
+TEST(Settings, WhatTheWindowFoundIsKeptWithEverySettingAsItStands) {
+    GameWorld game{GameWorld::Start::Later};
+    game.tw.log.setEcho(false);
+    eng::Storage& storage = *game.tw.storage;
+    ASSERT_TRUE(seishun::rememberDetectedRenderer(storage, seishun::kRendererSoftware)) << "no file yet: the defaults and the finding";
+    EXPECT_EQ(seishun::readSettingsFile(storage).settings.detectedRenderer, "software");
+
+    ASSERT_TRUE(storage.writeText(seishun::kSettingsFile, R"({"textSpeed":0.02,"mute":true,"renderer":"accelerated"})"));
+    ASSERT_TRUE(seishun::rememberDetectedRenderer(storage, seishun::kRendererAccelerated));
+    const GameSettings kept = seishun::readSettingsFile(storage).settings;
+    EXPECT_FLOAT_EQ(kept.textSpeed, 0.02f);
+    EXPECT_TRUE(kept.mute);
+    EXPECT_EQ(kept.renderer, "accelerated") << "a finding never replaces the player's choice";
+    EXPECT_EQ(kept.detectedRenderer, "accelerated");
+    EXPECT_FALSE(seishun::rememberDetectedRenderer(storage, seishun::kRendererAccelerated)) << "nothing new, nothing written";
+    EXPECT_FALSE(seishun::rememberDetectedRenderer(storage, "auto")) << "no finding";
+
+    EXPECT_EQ(storeOf(game).settings(), kept) << "the settings store keeps the finding too";
+}
+
+TEST(Settings, ABrokenFileIsLeftForTheStoreToReport) {
+    for (const char* text : {"{\"textSpeed\": 0.02,", R"({"detectedRenderer": "vulkan"})", R"({"detectedRenderer": 1})", "\xff\xfe"}) {
+        GameWorld game{GameWorld::Start::Later};
+        game.tw.log.setEcho(false);
+        ASSERT_TRUE(game.tw.storage->writeText(seishun::kSettingsFile, text));
+        EXPECT_TRUE(seishun::readSettingsFile(*game.tw.storage).fault) << text;
+        EXPECT_FALSE(seishun::rememberDetectedRenderer(*game.tw.storage, seishun::kRendererSoftware)) << text;
+        EXPECT_EQ(game.tw.storage->readText(seishun::kSettingsFile), text);
+        EXPECT_EQ(storeOf(game).settings(), GameSettings{}) << text;
+        EXPECT_TRUE(game.tw.log.contains("/settings.json ignored")) << text;
+    }
+}
+
+TEST(SettingsScreen, ChoosingAutoLooksAgainOnTheNextStart) {
+    GameWorld game{GameWorld::Start::Later};
+    game.tw.log.setEcho(false);
+    ASSERT_TRUE(seishun::rememberDetectedRenderer(*game.tw.storage, seishun::kRendererSoftware));
+    game.bootInto("Settings");
+    game.click(seishun::kRendererSoftwareButton);
+    EXPECT_EQ(seishun::readSettingsFile(*game.tw.storage).settings.detectedRenderer, "software");
+    game.click(seishun::kRendererAutoButton);
+    const GameSettings kept = seishun::readSettingsFile(*game.tw.storage).settings;
+    EXPECT_EQ(kept.renderer, "auto");
+    EXPECT_EQ(kept.detectedRenderer, "");
 }
 
 TEST(SettingsScreen, ASliderFollowsADrag) {

@@ -5,30 +5,47 @@
 namespace eng::sdl {
 namespace {
 
-TEST(RendererChoice, TheEnvironmentOverTheSettingOverAuto) {
+TEST(RendererChoice, TheEnvironmentOverTheSettingOverWhatAnEarlierStartFoundOverALook) {
     struct Case {
         const char* environment;
         const char* setting;
+        const char* detected;
         RendererWish wish;
+        bool detect;
     };
     const Case cases[] = {
-        {nullptr, "auto", RendererWish::Auto},
-        {nullptr, "software", RendererWish::Software},
-        {nullptr, "accelerated", RendererWish::Accelerated},
-        {"", "software", RendererWish::Software},
-        {"accelerated", "software", RendererWish::Accelerated},
-        {"software", "accelerated", RendererWish::Software},
-        {"auto", "software", RendererWish::Auto},
-        {"fast", "software", RendererWish::Software},  // a name no one knows is passed over
-        {"Software", "auto", RendererWish::Auto},
-        {nullptr, "gpu", RendererWish::Auto},
+        {nullptr, "auto", "", RendererWish::Auto, true},
+        {nullptr, "software", "", RendererWish::Software, false},
+        {nullptr, "accelerated", "", RendererWish::Accelerated, false},
+        {"", "software", "", RendererWish::Software, false},
+        {"accelerated", "software", "", RendererWish::Accelerated, false},
+        {"software", "accelerated", "", RendererWish::Software, false},
+        {"auto", "software", "", RendererWish::Auto, true},
+        {"fast", "software", "", RendererWish::Software, false},  // a name no one knows is passed over
+        {"Software", "auto", "", RendererWish::Auto, true},
+        {nullptr, "gpu", "", RendererWish::Auto, true},
+        // What an earlier start found stands in for a look, and for nothing else.
+        {nullptr, "auto", "software", RendererWish::Software, false},
+        {nullptr, "auto", "accelerated", RendererWish::Accelerated, false},
+        {nullptr, "gpu", "software", RendererWish::Software, false},
+        {nullptr, "accelerated", "software", RendererWish::Accelerated, false},
+        {nullptr, "software", "accelerated", RendererWish::Software, false},
+        {"accelerated", "auto", "software", RendererWish::Accelerated, false},
+        {"software", "auto", "accelerated", RendererWish::Software, false},
+        {"auto", "auto", "software", RendererWish::Auto, true},  // asked to look afresh
+        {"fast", "auto", "software", RendererWish::Software, false},
+        {nullptr, "auto", "auto", RendererWish::Auto, true},  // a finding that is no finding
+        {nullptr, "auto", "vulkan", RendererWish::Auto, true},
     };
     for (const Case& c : cases) {
-        const RendererRequest request = requestRenderer(c.environment, c.setting);
-        EXPECT_EQ(request.wish, c.wish) << (c.environment ? c.environment : "(unset)") << " / " << c.setting;
+        const RendererRequest request = requestRenderer(c.environment, c.setting, c.detected);
+        const std::string where = std::string(c.environment ? c.environment : "(unset)") + " / " + c.setting + " / " + c.detected;
+        EXPECT_EQ(request.wish, c.wish) << where;
+        EXPECT_EQ(request.detect, c.detect) << where;
         EXPECT_FALSE(request.why.empty());
     }
-    EXPECT_NE(requestRenderer("fast", "auto").why.find("SEISHUN_RENDERER=fast"), std::string::npos);
+    EXPECT_NE(requestRenderer("fast", "auto", "").why.find("SEISHUN_RENDERER=fast"), std::string::npos);
+    EXPECT_NE(requestRenderer(nullptr, "auto", "software").why.find("earlier start"), std::string::npos);
 }
 
 TEST(RendererChoice, SoftwareRasterisersAreToldFromGraphicsCards) {

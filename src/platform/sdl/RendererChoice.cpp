@@ -13,16 +13,21 @@ std::optional<RendererWish> rendererWishNamed(std::string_view name) {
     return std::nullopt;
 }
 
-RendererRequest requestRenderer(const char* environment, std::string_view setting) {
+RendererRequest requestRenderer(const char* environment, std::string_view setting, std::string_view detected) {
     std::string passedOver;
     if (environment != nullptr && *environment != '\0') {
-        if (auto wish = rendererWishNamed(environment)) return {*wish, std::string(kRendererVariable) + "=" + environment};
+        if (auto wish = rendererWishNamed(environment)) {
+            return {*wish, std::string(kRendererVariable) + "=" + environment, *wish == RendererWish::Auto};
+        }
         passedOver = std::string(kRendererVariable) + "=" + environment + " is no renderer (auto, accelerated, software); ";
     }
     if (auto wish = rendererWishNamed(setting); wish && *wish != RendererWish::Auto) {
-        return {*wish, passedOver + "the setting \"" + std::string(setting) + "\""};
+        return {*wish, passedOver + "the setting \"" + std::string(setting) + "\"", false};
     }
-    return {RendererWish::Auto, passedOver + "auto"};
+    if (auto found = rendererWishNamed(detected); found && *found != RendererWish::Auto) {
+        return {*found, passedOver + "auto, as found on an earlier start", false};
+    }
+    return {RendererWish::Auto, passedOver + "auto", true};
 }
 
 bool isSoftwareOpenGl(std::string_view glRenderer) {
