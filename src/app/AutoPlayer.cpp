@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/GameHost.h"
+#include "conversation/ChoicePresenter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
@@ -71,6 +72,12 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
                             const std::optional<std::filesystem::path>& assetsDir) {
     GameResult result;
     result.seed = seed;
+    const auto policy = makeAutoplayPolicy(policyName_);
+    if (!policy) {
+        result.outcome = GameOutcome::Failed;
+        result.why = "no policy named " + policyName_;
+        return result;
+    }
     GameHost host(GameOptions{dataDir, seed, assetsDir}, std::make_unique<eng::RecordingMusic>(), std::make_unique<eng::NoAdService>(),
                   std::make_unique<eng::RecordingLinkOpener>());
     host.log().setEcho(false);
@@ -90,6 +97,8 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
     int examScore = 0;  // the best score of the week's exam: the record clears it once told
     std::set<std::string> shown;
     std::vector<eng::Object*> controls;
+    AnswerReader reader;
+    std::vector<AnswerOutlook> answers;
     auto stop = [&](GameOutcome outcome, std::string why) {
         result.outcome = outcome;
         result.why = std::move(why);
@@ -142,7 +151,18 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
             break;
         }
 
-        const auto choice = policy_.choose(PlayMoment{scene, controls, seishun::saveStore(world).Status}, random);
+        // Read afresh each frame (the follow-ups read are remembered): an answer button is only
+        // known by the choice that made it, and a later choice may stand where an earlier one was.
+        answers.clear();
+        if (conversation) {
+            for (eng::Object* root : world.roots()) {
+                if (const auto* offered = root->getInChildren<seishun::ChoicePresenter>()) {
+                    answers = reader.outlooks(world, *offered);
+                    break;
+                }
+            }
+        }
+        const auto choice = policy->choose(PlayMoment{scene, controls, seishun::saveStore(world).Status, answers}, random);
         if (choice && *choice < controls.size()) {
             world.queuePress(*controls[*choice]);
             backend.step();

@@ -42,16 +42,18 @@ struct AutoPlayerSettings {
 };
 
 // Plays one game headless from the title: a new student, through every week, to the final hint
-// and back to the title, in a data folder of its own (which must be fresh).
+// and back to the title, in a data folder of its own (which must be fresh). Each game gets a
+// fresh policy of the name, so that a game depends on its seed alone, not on the games before it.
 class AutoPlayer {
 public:
-    AutoPlayer(AutoplayPolicy& policy, AutoPlayerSettings settings = {}) : policy_(policy), settings_(settings) {}
+    explicit AutoPlayer(std::string policyName, AutoPlayerSettings settings = {})
+        : policyName_(std::move(policyName)), settings_(settings) {}
 
     [[nodiscard]] GameResult play(std::uint64_t seed, const std::filesystem::path& dataDir,
                                   const std::optional<std::filesystem::path>& assetsDir = std::nullopt);
 
 private:
-    AutoplayPolicy& policy_;
+    std::string policyName_;
     AutoPlayerSettings settings_;
 };
 

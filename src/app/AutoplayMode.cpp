@@ -105,8 +105,7 @@ std::vector<GameResult> playInWorkers(const CommandLine& commandLine, Progress& 
         if (pid == 0) {
             ::close(fds[0]);
             for (const Worker& w : workers) ::close(w.fd);
-            auto policy = makeAutoplayPolicy(options.policy);
-            AutoPlayer player(*policy);
+            AutoPlayer player(options.policy);
             for (int i = k; i < options.games; i += jobs) {
                 const std::string line = gameResultToJson(playOne(player, options.seed + static_cast<std::uint64_t>(i), commandLine)) + "\n";
                 for (std::size_t at = 0; at < line.size();) {
@@ -196,8 +195,7 @@ bool writeReport(const std::string& file, const std::string& html) {
 
 int runAutoplayMode(const CommandLine& commandLine) {
     const AutoplayOptions& options = commandLine.autoplay;
-    auto policy = makeAutoplayPolicy(options.policy);
-    if (!policy) {
+    if (!makeAutoplayPolicy(options.policy)) {
         std::cerr << "seishun: no policy named '" << options.policy << "' (" << autoplayPolicyNames() << ")\n";
         return 2;
     }
@@ -206,7 +204,7 @@ int runAutoplayMode(const CommandLine& commandLine) {
     if (options.jobs > 1 && options.games > 1) {
         games = playInWorkers(commandLine, progress);
     } else {
-        AutoPlayer player(*policy);
+        AutoPlayer player(options.policy);
         for (int i = 0; i < options.games; ++i) {
             games.push_back(playOne(player, options.seed + static_cast<std::uint64_t>(i), commandLine));
             progress.add(games.back());

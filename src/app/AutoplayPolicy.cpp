@@ -1,7 +1,6 @@
 #include "app/AutoplayPolicy.h"
 
-#include "battle/BattleSceneNames.h"
-#include "conversation/ConversationSceneNames.h"
+#include "app/BattleTactics.h"
 #include "daily/NaniwoNames.h"
 #include "platform/Object.h"
 #include "state/Mystatus.h"
@@ -47,25 +46,21 @@ Choice amongPrefixed(const PlayMoment& moment, std::span<const std::string_view>
     return fitting[std::uniform_int_distribution<std::size_t>(0, fitting.size() - 1)(random)];
 }
 
-// In a battle: the moves and items, never running away or talking.
-Choice fight(const PlayMoment& moment, std::mt19937_64& random) {
-    // The item window is open: an item, its use, or back (the commands beneath stay pressable).
-    if (named(moment, seishun::kUseButton)) {
-        static constexpr std::array<std::string_view, 4> kCommands = {seishun::kFightCommand, seishun::kConversationCommand,
-                                                                      seishun::kItemCommand, seishun::kEscapeCommand};
-        std::vector<std::size_t> inWindow;
-        for (std::size_t i = 0; i < moment.controls.size(); ++i) {
-            const std::string_view name = moment.controls[i]->name();
-            if (std::none_of(kCommands.begin(), kCommands.end(), [&](std::string_view c) { return startsWith(name, c); })) inWindow.push_back(i);
-        }
-        return inWindow[std::uniform_int_distribution<std::size_t>(0, inWindow.size() - 1)(random)];
+// The answer that does best by the first measure, then the second; a draw among equals.
+Choice bestAnswer(const PlayMoment& moment, float AnswerOutlook::*first, float AnswerOutlook::*second, std::mt19937_64& random) {
+    std::vector<std::size_t> best;
+    const AnswerOutlook* top = nullptr;
+    for (const AnswerOutlook& answer : moment.answers) {
+        const auto control = std::find(moment.controls.begin(), moment.controls.end(), answer.button);
+        if (control == moment.controls.end()) continue;
+        const auto index = static_cast<std::size_t>(control - moment.controls.begin());
+        if (top != nullptr && std::pair(answer.*first, answer.*second) < std::pair(top->*first, top->*second)) continue;
+        if (top == nullptr || std::pair(answer.*first, answer.*second) > std::pair(top->*first, top->*second)) best.clear();
+        top = &answer;
+        best.push_back(index);
     }
-    static constexpr std::array<std::string_view, 9> kMoves = {
-        seishun::kFightCommand,    seishun::kAttackCommand,  seishun::kWeaponCommand,
-        seishun::kItemCommand,     seishun::kJapaneseCommand, seishun::kMathCommand,
-        seishun::kEnglishCommand,  seishun::kScienceCommand, seishun::kSocialCommand};
-    if (auto choice = amongPrefixed(moment, kMoves, random)) return choice;
-    return uniform(moment, random);
+    if (best.empty()) return std::nullopt;
+    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(random)];
 }
 
 bool hpLow(const seishun::Mystatus& s) { return s.MAXHP > 0 && s.HP < 0.35F * s.MAXHP; }
@@ -75,12 +70,15 @@ public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override { return uniform(moment, random); }
 };
 
-// Studies the weakest subject every week, rests when HP runs low, fights in the maze.
+// Studies the weakest subject every week, rests when HP runs low, fights in the maze, and answers
+// choices for a place at a university first.
 class StudiousPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
+        if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
         if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
+        if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
         if (auto study = named(moment, naniwo::kStudy)) return study;
         const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, naniwo::kStudyJapanese},
                                                                         {s.Math, naniwo::kStudyMath},
@@ -89,34 +87,37 @@ public:
                                                                         {s.English, naniwo::kStudyEnglish}}};
         const auto weakest = std::min_element(subjects.begin(), subjects.end());
         if (auto subject = named(moment, weakest->second)) return subject;
-        if (moment.scene == seishun::kBattleScene) return fight(moment, random);
         return uniform(moment, random);
     }
+
+private:
+    BattleTactics tactics_;
 };
 
-// Goes out whenever someone can be met and answers choices with the first, the friendly answer.
+// Goes out whenever someone can be met and answers choices so as to stay on a character's good
+// road (a place at a university next).
 class SocialPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
+        if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
         if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
         // Nobody to meet this week: back, and something else for the rest of it.
         if (auto back = named(moment, naniwo::kBack2);
-            back && !named(moment, naniwo::kHuman1) && !named(moment, naniwo::kHuman2) && !named(moment, naniwo::kHuman3)) {
+            back && moment.scene == seishun::kNaniwoScene && !named(moment, naniwo::kHuman1) && !named(moment, naniwo::kHuman2) && !named(moment, naniwo::kHuman3)) {
             nobodyOn_ = s.Date;
             return back;
         }
         if (auto out = named(moment, naniwo::kMovement); out && nobodyOn_ != s.Date) return out;
         static constexpr std::array<std::string_view, 3> kPeople = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
-        static constexpr std::array<std::string_view, 2> kFirstAnswers = {seishun::kChoiseButton2_1, seishun::kChoiseButton3_0};
-        if (auto answer = amongPrefixed(moment, kFirstAnswers, random)) return answer;
+        if (auto answer = bestAnswer(moment, &AnswerOutlook::road, &AnswerOutlook::university, random)) return answer;
         if (auto study = named(moment, naniwo::kStudy)) return study;
-        if (moment.scene == seishun::kBattleScene) return fight(moment, random);
         return uniform(moment, random);
     }
 
 private:
+    BattleTactics tactics_;
     int nobodyOn_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AnswerOutlook.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,11 +19,13 @@ class Mystatus;
 
 namespace app {
 
-// What a policy sees of the screen in one moment: the scene and the controls it may press.
+// What a policy sees of the screen in one moment: the scene and the controls it may press, and
+// where a choice is offered, what each answer leads to.
 struct PlayMoment {
     std::string_view scene;
     std::span<eng::Object* const> controls;
     const seishun::Mystatus& status;  // the student being played
+    std::span<const AnswerOutlook> answers = {};
 };
 
 // How an automatic player chooses, as a player would: a control to press, or nothing to tap the

@@ -10,6 +10,8 @@ namespace seishun {
 // checked exactly.
 class BattleRules {
 public:
+    static constexpr float kMoveCost = 10;  // mental strength of one special move
+
     // Damage
     // A subject attack: floor(floor(P * P / D * decrease * increase * r) / 3).
     [[nodiscard]] static float subjectDamage(float kougeki, float bougyo, float decrease, float increase, float r);

@@ -32,7 +32,6 @@ constexpr const char* kEscapedMessage = "逃げきった";
 constexpr const char* kDefendedMessage = "攻撃から身を守った";
 constexpr const char* kNoMentalMessage = "MPが足りません";
 
-constexpr float kMoveCost = 10;         // mental strength of one special move
 constexpr int kEscapeChance = 70;       // a draw of 1-100 up to this escapes
 constexpr float kFactorLow = 80;        // the random factor of every blow, in hundredths
 constexpr float kFactorHigh = 120;
@@ -520,9 +519,9 @@ void MainBattle::update() {
     }
     if (flag == kMoveResolved && once == 1) {
         once = 0;
-        if (s.MENTAL >= kMoveCost) {
+        if (s.MENTAL >= BattleRules::kMoveCost) {
             s.turn -= passturn;
-            s.MENTAL -= kMoveCost;
+            s.MENTAL -= BattleRules::kMoveCost;
             gauge(world(), kMpGauge).setValue(s.MENTAL);
             showTurn();
             if (subjectOf(attackflag) != nullptr) Damage = damagehisastu(studentScore(attackflag), opponentStrength(attackflag));

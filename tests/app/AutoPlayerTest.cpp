@@ -47,9 +47,8 @@ struct PolicyGames {
 class Policies : public testing::TestWithParam<PolicyGames> {};
 
 TEST_P(Policies, PlayWholeGamesWithoutErrors) {
-    auto policy = app::makeAutoplayPolicy(GetParam().policy);
-    ASSERT_NE(policy, nullptr);
-    app::AutoPlayer player(*policy);
+    ASSERT_NE(app::makeAutoplayPolicy(GetParam().policy), nullptr);
+    app::AutoPlayer player(GetParam().policy);
     std::vector<app::GameResult> games;
     for (std::uint64_t seed : GetParam().seeds) {
         ScratchFolder data;
@@ -73,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Seeded, Policies,
                          testing::Values(PolicyGames{"random", {1, 2}}, PolicyGames{"studious", {1}}, PolicyGames{"social", {4}}),
                          [](const testing::TestParamInfo<PolicyGames>& param) { return std::string(param.param.policy); });
 
+// The second game follows the first in the same player, and still plays as the first did.
 TEST(AutoPlayer, TheSameSeedPlaysTheSameGame) {
-    auto policy = app::makeAutoplayPolicy("random");
-    app::AutoPlayer player(*policy);
+    app::AutoPlayer player("social");
     ScratchFolder first;
     ScratchFolder second;
     const auto a = player.play(3, first.path());
