@@ -126,6 +126,10 @@ void World::loadScene(std::string_view name) {
     pendingScene_ = std::string(name);
 }
 
+void World::buildPendingScenes() {
+    for (int built = 0; pendingScene_ && built < kChainedSceneBuilds; ++built) applySceneLoad();
+}
+
 void World::applySceneLoad() {
     const std::string name = *pendingScene_;
     pendingScene_.reset();

@@ -82,6 +82,12 @@ public:
     void loadScene(std::string_view name);  // after the current frame
     [[nodiscard]] const std::string& sceneName() const { return sceneName_; }
     [[nodiscard]] bool sceneLoadPending() const { return pendingScene_.has_value(); }
+    // Between frames: builds the scene asked for, and the one its building asks for in turn (a
+    // boot scene handing over to the title), so that the next frame starts and draws it. At most
+    // kChainedSceneBuilds in a row, so that scenes asking for each other cannot hang; what is
+    // still asked for then waits for the end of the next frame as usual.
+    void buildPendingScenes();
+    static constexpr int kChainedSceneBuilds = 4;
 
     // Frame
     void step(const FrameInput& input, double deltaTime, Renderer* renderer = nullptr);

@@ -293,6 +293,38 @@ TEST(WorldLifecycle, SceneLoadWaitsForTheEndOfTheFrameAndKeepsPersistentObjects)
     EXPECT_EQ(secondBuilds, 1);
 }
 
+TEST(WorldLifecycle, ScenesBuiltBeforeTheFirstFrameStartAndDrawInIt) {
+    TestWorld tw;
+    eng::World& w = *tw.world;
+    std::vector<std::string> journal;
+    w.registerScene("Boot", [](eng::World& world) { world.loadScene("Title"); });
+    w.registerScene("Title", [&](eng::World& world) { world.create("Logo").add<Journal>(journal); });
+    w.loadScene("Boot");
+    w.buildPendingScenes();
+    EXPECT_EQ(w.sceneName(), "Title");
+    EXPECT_FALSE(w.sceneLoadPending());
+    EXPECT_EQ(journal, (std::vector<std::string>{"Logo.awake", "Logo.onEnable"}));
+    tw.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Logo.awake", "Logo.onEnable", "Logo.start", "Logo.update"}));
+
+    // Scenes that ask for each other are built a few times and then left to the frames.
+    int builds = 0;
+    w.registerScene("Ping", [&](eng::World& world) {
+        ++builds;
+        world.loadScene("Pong");
+    });
+    w.registerScene("Pong", [&](eng::World& world) {
+        ++builds;
+        world.loadScene("Ping");
+    });
+    w.loadScene("Ping");
+    w.buildPendingScenes();
+    EXPECT_EQ(builds, eng::World::kChainedSceneBuilds);
+    EXPECT_TRUE(w.sceneLoadPending());
+    tw.step();
+    EXPECT_EQ(builds, eng::World::kChainedSceneBuilds + 1);
+}
+
 TEST(WorldLifecycle, LoadingAnUnknownSceneIsLoggedAndChangesNothing) {
     TestWorld tw;
     eng::World& w = *tw.world;

@@ -164,6 +164,7 @@ SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
     }
     fonts_ = std::make_unique<FontSet>(world_.log(), FontSet::choiceFor(world_));
     drawing_ = std::make_unique<SdlRenderer>(renderer_, world_.assets(), world_.log(), *fonts_);
+    input_ = std::make_unique<SdlInput>();
     // Text input runs only while a text field has the focus, so that the input method does
     // not swallow the game's keys.
     SDL_StopTextInput();
@@ -225,63 +226,66 @@ void SdlWindow::updateTextInput() {
 }
 
 void SdlWindow::run() {
-    SdlInput input;
-    Uint64 last = SDL_GetPerformanceCounter();
-    double deltaTime = kFrameTarget;
-    double averageFrame = kFrameTarget;
-    bool running = true;
-    while (running) {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        // The screen size is known before any event or update of the frame uses it.
-        auto measure = [&] {
-            const ScreenSize out = outputSize();
-            int windowW = 1;
-            int windowH = 1;
-            SDL_GetWindowSize(window_, &windowW, &windowH);
-            world_.setScreenSize(out);
-            input.setOutputSize(out);
-            input.setPixelScale(static_cast<float>(out.width) / static_cast<float>(std::max(windowW, 1)),
-                                static_cast<float>(out.height) / static_cast<float>(std::max(windowH, 1)));
-        };
-        measure();
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
-            switch (input.handle(event, world_)) {
-            case WindowAction::Quit:
-                running = false;
-                break;
-            case WindowAction::ToggleFullscreen:
-                toggleFullscreen();
-                break;
-            case WindowAction::ToggleMute:
-                world_.music().setMute(!world_.music().mute());
-                break;
-            case WindowAction::None:
-                break;
-            }
-            if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
-        }
-        if (!running) break;
-
-        world_.step(input.takeFrame(), deltaTime, drawing_.get());
-        SDL_RenderPresent(renderer_);
-        updateTextInput();
-
-        // Presenting waits for the display only with vsync on real hardware, and not even then
-        // while the window is hidden or on some drivers; where frames come back faster than any
-        // display refreshes, keep to about 60 a second instead of spinning.
-        const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-        if (!vsync_ || !accelerated_ || hidden || averageFrame < kFastestDisplayFrame) {
-            const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
-            if (spent < kFrameTarget) SDL_Delay(static_cast<Uint32>((kFrameTarget - spent) * 1000.0));
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double measured = seconds(now - last);
-        averageFrame += (measured - averageFrame) * 0.1;
-        deltaTime = std::min(measured, kLongestFrame);
-        last = now;
+    while (runFrame()) {
     }
+}
+
+bool SdlWindow::runFrame() {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (framesShown_ == 0) lastFrameEnd_ = frameStart;
+    // The screen size is known before any event or update of the frame uses it.
+    auto measure = [&] {
+        const ScreenSize out = outputSize();
+        int windowW = 1;
+        int windowH = 1;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        world_.setScreenSize(out);
+        input_->setOutputSize(out);
+        input_->setPixelScale(static_cast<float>(out.width) / static_cast<float>(std::max(windowW, 1)),
+                              static_cast<float>(out.height) / static_cast<float>(std::max(windowH, 1)));
+    };
+    measure();
+    if (framesShown_ == 0) world_.buildPendingScenes();
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+        switch (input_->handle(event, world_)) {
+        case WindowAction::Quit:
+            running = false;
+            break;
+        case WindowAction::ToggleFullscreen:
+            toggleFullscreen();
+            break;
+        case WindowAction::ToggleMute:
+            world_.music().setMute(!world_.music().mute());
+            break;
+        case WindowAction::None:
+            break;
+        }
+        if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+    }
+    if (!running) return false;
+
+    world_.step(input_->takeFrame(), deltaTime_, drawing_.get());
+    SDL_RenderPresent(renderer_);
+    if (++framesShown_ == 1) world_.log().info("first frame shown: scene '" + world_.sceneName() + "'");
+    updateTextInput();
+
+    // Presenting waits for the display only with vsync on real hardware, and not even then
+    // while the window is hidden or on some drivers; where frames come back faster than any
+    // display refreshes, keep to about 60 a second instead of spinning.
+    const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (!vsync_ || !accelerated_ || hidden || averageFrame_ < kFastestDisplayFrame) {
+        const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
+        if (spent < kFrameTarget) SDL_Delay(static_cast<Uint32>((kFrameTarget - spent) * 1000.0));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double measured = seconds(now - lastFrameEnd_);
+    averageFrame_ += (measured - averageFrame_) * 0.1;
+    deltaTime_ = std::min(measured, kLongestFrame);
+    lastFrameEnd_ = now;
+    return true;
 }
 
 } // namespace eng::sdl

@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/sdl/RendererChoice.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ class World;
 namespace eng::sdl {
 
 class FontSet;
+class SdlInput;
 class SdlRenderer;
 
 // The game's window and its frame loop. The window is resizable and may go fullscreen; the
@@ -51,6 +53,11 @@ public:
     // Runs frames until the window is closed: input, one world step with the real duration of
     // the last frame (at most 0.1 s, so a stall never leaps the game ahead), drawing, showing.
     void run();
+    // One such frame; false when the window is to close (nothing more was drawn). The scenes
+    // asked for before the first frame (the boot scene and the title it hands over to) are
+    // built once the screen's size is known, so that the first frame shown is the title.
+    [[nodiscard]] bool runFrame();
+    [[nodiscard]] long long framesShown() const { return framesShown_; }
 
     // Window
     [[nodiscard]] ScreenSize outputSize() const;
@@ -77,6 +84,12 @@ private:
     bool accelerated_ = false;
     bool typing_ = false;
     SDL_Rect inputRect_{};  // where the input method was last told the field is
+    std::unique_ptr<SdlInput> input_;
+    // The frame clock.
+    std::uint64_t lastFrameEnd_ = 0;
+    double deltaTime_ = 1.0 / 60.0;
+    double averageFrame_ = 1.0 / 60.0;
+    long long framesShown_ = 0;
 };
 
 } // namespace eng::sdl
