@@ -1,5 +1,7 @@
 #include "app/ContentChecker.h"
 
+#include "app/RoadCheck.h"
+
 #include "conversation/ConversationFactory.h"
 #include "conversation/ConversationNames.h"
 #include "conversation/ConversationTemplateLoader.h"
@@ -84,6 +86,7 @@ public:
         for (const auto& [name, t] : templates_) checkGirlfriendRouting(name, t);
         requireGameNames();
         evaluate();
+        for (auto& line : roads_.faults()) fault(std::move(line));
         return std::move(faults_);
     }
 
@@ -100,6 +103,17 @@ private:
         require({selectorTarget(name)}, "", why);
         const std::string completed = selectorTarget(name, "Finished");
         if (completed != selectorTarget(name)) require({completed}, "", why);
+    }
+    void startByGame(std::string_view name, std::string_view after) {
+        std::vector<std::string> forms = selectedForms(name);
+        if (forms.empty()) forms.push_back(selectorTarget(name));
+        for (const auto& form : forms) {
+            if (after.empty()) {
+                roads_.start(form);
+            } else {
+                roads_.startAfter(after, form);
+            }
+        }
     }
 
     // ---- Templates ---------------------------------------------------------------------------
@@ -144,7 +158,7 @@ private:
                 fault(file + ": NextScene is NewConversation but NextConv names no conversation");
             } else {
                 require({selectorTarget(t.NextConv)}, file, "NextConv " + inQuotes(t.NextConv));
-                leadsTo(file, selectorTarget(t.NextConv));
+                leadsToName(file, t.NextConv);
                 // Yagiyama's ending has a second form once her story is completed.
                 const std::string completed = selectorTarget(t.NextConv, "Finished");
                 if (completed != selectorTarget(t.NextConv)) require({completed}, file, "NextConv " + inQuotes(t.NextConv));
@@ -188,10 +202,35 @@ private:
 
     // ---- Girlfriend conversations ------------------------------------------------------------
 
-    // A template's successor: the one it names in NextConv or in an answer.
+    // A template's successor: the one it names in an answer, or every form the selector can
+    // create for the name it gives in NextConv.
     void leadsTo(const std::string& file, const std::string& target) {
         const std::string source = file.substr(0, file.size() - kJson.size());
         comesFrom_[target].insert(source);
+        roads_.link(source, target);
+    }
+    void leadsToName(const std::string& file, std::string_view name) {
+        leadsTo(file, selectorTarget(name));
+        for (const auto& form : selectedForms(name)) leadsTo(file, form);
+    }
+
+    // Every existing template the selector can create for a name, whatever the flags hold.
+    [[nodiscard]] std::vector<std::string> selectedForms(std::string_view name) {
+        std::vector<std::string> forms;
+        for (const auto state : seishun::enumNames<Bifurcation>()) {
+            seishun::Mystatus record;
+            record.ConvName = std::string(name);
+            for (auto& flag : record.FlagStateList) flag = std::string(state);
+            const std::string form = seishun::SetConversation::selectTemplate(record, [this](std::string_view t) { return exists(t); });
+            if (exists(form) && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+        }
+        return forms;
+    }
+
+    [[nodiscard]] bool exists(std::string_view templateName) {
+        auto [it, added] = exists_.try_emplace(std::string(templateName), false);
+        if (added) it->second = loader_.exists(templateName);
+        return it->second;
     }
 
     // A girlfriend conversation that ends without a fixed successor goes on to the dated event of
@@ -218,6 +257,7 @@ private:
                           " again; name a fixed successor");
                 }
                 require({selectorTarget(next)}, file, "the dated event of " + std::to_string(date));
+                for (const auto& form : selectedForms(next)) roads_.link(name, form);
             }
         }
     }
@@ -243,8 +283,11 @@ private:
             dates = datesOf(calendar::Baseballs);
         } else if (std::find(std::begin(kDraftOutcomes), std::end(kDraftOutcomes), own) != std::end(kDraftOutcomes)) {
             dates = datesOf(calendar::Draft);
-        } else if (seishun::slotOf(seishun::initialHumanList(), folder)) {
-            dates.reset();  // met by chance or by going out
+        } else if (const auto exam = examDatesOf(own)) {
+            dates = exam;
+        } else if (seishun::slotOf(seishun::initialHumanList(), folder) &&
+                   ConversationNames::stem(own, seishun::StemDigits::ZeroToSeven) == folder) {
+            dates.reset();  // an episode: met by chance or by going out
         } else {
             seeded = false;
         }
@@ -265,6 +308,22 @@ private:
         return dates;
     }
 
+    // The dates of an exam's result conversation: the common test's, the second stage's, or those
+    // of the periodic tests.
+    [[nodiscard]] static PlayDates examDatesOf(std::string_view name) {
+        const auto& results = seishun::ExamResults::kAllResultNames;
+        if (std::find(results.begin(), results.end(), name) == results.end()) return std::nullopt;
+        const auto& common = seishun::ExamResults::kCenterFinished;
+        if (std::find(common.begin(), common.end(), name) != common.end()) return std::set<int>{calendar::CommonTestDay};
+        if (eng::text::startsWith(name, "Tokyo") || eng::text::startsWith(name, "Sonota")) {
+            return std::set<int>{calendar::SecondStageDay};
+        }
+        std::set<int> tests = datesOf(calendar::ExamDay);
+        tests.erase(calendar::CommonTestDay);
+        tests.erase(calendar::SecondStageDay);
+        return tests;
+    }
+
     // ---- Names of the game -------------------------------------------------------------------
 
     // Every subsystem that sets the record's ConvName lists the names it can set.
@@ -272,11 +331,16 @@ private:
         for (const auto& leads : {seishun::MessageL::conversationLeads(), seishun::NANIWOserihu::conversationLeads(),
                                   seishun::Anime::conversationLeads(), seishun::EventRouter::conversationLeads()}) {
             for (const auto& lead : leads) {
-                if (!lead.after.empty() && !loader_.exists(selectorTarget(lead.after))) continue;
+                // An ending the routing reaches only from one conversation needs that one too.
+                if (!lead.after.empty()) requireByGame(lead.after, "the only way to " + lead.name);
                 requireByGame(lead.name, lead.why);
+                startByGame(lead.name, lead.after);
             }
         }
-        for (const auto name : seishun::ExamResults::kAllResultNames) requireByGame(name, "an exam result");
+        for (const auto name : seishun::ExamResults::kAllResultNames) {
+            requireByGame(name, "an exam result");
+            startByGame(name, "");
+        }
     }
 
     // An episode whose end the routing turns into an ending instead of the next episode.
@@ -288,11 +352,7 @@ private:
     // ---- Verdict -----------------------------------------------------------------------------
 
     [[nodiscard]] bool satisfied(const Requirement& r) {
-        return std::any_of(r.alternatives.begin(), r.alternatives.end(), [this](const std::string& name) {
-            auto [it, added] = exists_.try_emplace(name, false);
-            if (added) it->second = loader_.exists(name);
-            return it->second;
-        });
+        return std::any_of(r.alternatives.begin(), r.alternatives.end(), [this](const std::string& name) { return exists(name); });
     }
 
     std::set<std::string> readPending() {
@@ -352,6 +412,11 @@ private:
     std::map<std::string, ConversationTemplate> templates_;          // every template that loads
     std::map<std::string, std::set<std::string>> comesFrom_;         // template -> templates naming it
     std::map<std::string, PlayDates> playDates_;
+    RoadCheck roads_{templates_, {[this](std::string_view name) { return selectedForms(name); },
+                                  [this](const std::string& name) {
+                                      const PlayDates dates = playDates(name);
+                                      return dates && dates->count(calendar::CommonTestDay) != 0;
+                                  }}};
 };
 
 } // namespace

@@ -235,6 +235,11 @@ ConversationLeads EventRouter::conversationLeads() {
     return leads;
 }
 
+bool EventRouter::endingSetsUniversity(std::string_view name) {
+    return std::any_of(kEndingFamily.begin(), kEndingFamily.end(),
+                       [name](const EndingRow& row) { return row.name == name && row.setsUniversity; });
+}
+
 bool EventRouter::playsOnItsOwnDate(std::string_view name) {
     if (events::holds(kGirlfriendOutcomes, name) || events::holds(kTournament, name)) return true;
     if (name == kDraftOutcomes[2]) return true;  // the others lead to the ending save

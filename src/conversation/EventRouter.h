@@ -64,6 +64,9 @@ public:
     // For the content checker
     // Every conversation the routing can lead to.
     [[nodiscard]] static ConversationLeads conversationLeads();
+    // Whether the end of a conversation of that name writes its Univ into the record whatever the
+    // date: a conversation of the ending family.
+    [[nodiscard]] static bool endingSetsUniversity(std::string_view name);
     // Whether a conversation of that name plays on the date of its dated event, where ending it
     // with NextScene Event would select that event again.
     [[nodiscard]] static bool playsOnItsOwnDate(std::string_view name);

@@ -23,7 +23,6 @@ constexpr const char* kStudied = "Studied";
 constexpr const char* kClubed = "Clubed";
 constexpr const char* kLested = "Lested";
 constexpr const char* kGraduation = "Sotsugyosiki";
-constexpr const char* kEndingPrefix = "Ending";     // + the character
 
 constexpr double kFrameTime = 0.5;
 constexpr double kSlowerFrameTime = 0.7;
@@ -45,7 +44,7 @@ ConversationLeads Anime::conversationLeads() {
     for (const std::string_view name : {std::string_view(kGraduation), kEndingSave, kShutInEnding}) {
         leads.push_back({std::string(name), "the graduation", ""});
     }
-    for (const auto& character : Anime().Endings) leads.push_back({kEndingPrefix + character, "the ending of " + character, ""});
+    for (const auto& character : Anime().Endings) leads.push_back({std::string(kEndingPrefix) + character, "the ending of " + character, ""});
     return leads;
 }
 
@@ -100,7 +99,7 @@ void Anime::tellNextEnding() {
         const std::string character = eng::text::removeAll(s.FlagNameList[index], kFlagSuffix);
         if (endedWithCharacter(state) &&
             std::find(Endings.begin(), Endings.end(), character) != Endings.end()) {
-            s.ConvName = kEndingPrefix + character;
+            s.ConvName = std::string(kEndingPrefix) + character;
             world().loadScene(kConversationScene);
             return;
         }

@@ -6,6 +6,7 @@
 #include "state/ConversationLeads.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -30,6 +31,8 @@ public:
     eng::Ref<eng::Object> mai4;
     // The characters that have an ending conversation, in the order of their endings.
     std::vector<std::string> Endings;
+    // A character's ending conversation is named this + the character ("EndingKuma").
+    static constexpr std::string_view kEndingPrefix = "Ending";
 
     Anime();
 

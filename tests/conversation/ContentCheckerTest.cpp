@@ -49,7 +49,7 @@ TEST_F(ContentCheck, FollowsEachEpisodeToTheNextUnlessTheStoryEnds) {
     EXPECT_TRUE(reported("ALLConversation/Kiryu/Kiryu2Good.json: the next episode leads to ALLConversation/Kiryu/Kiryu3Good "
                          "(or ALLConversation/Kiryu/Kiryu3), which does not exist"));
     EXPECT_FALSE(mentions("Kiryu/Kiryu1.json")) << "Kiryu2 exists";
-    EXPECT_FALSE(mentions("Kiryu/Kiryu6Good.json")) << "a finished story has no next episode";
+    EXPECT_FALSE(mentions("Kiryu/Kiryu6Good.json: the next episode")) << "a finished story has no next episode";
 }
 
 TEST_F(ContentCheck, ADatedEventMustNameItsSuccessor) {
@@ -69,10 +69,16 @@ TEST_F(ContentCheck, RequiresTheNamesTheGameProduces) {
     // Never reached: no such week, the tournament's and the second-stage exam's own names, and the
     // characters met only in dated events.
     for (const char* name : {"StaticEvent1040", "StaticEvent1063.json", "StaticEvent3023.json", "Sandwich1", "Sakura1", "Josco1",
-                             "OhmoriyamaEndingBad", "Hint14"}) {
+                             "Hint14"}) {
         EXPECT_FALSE(mentions(name)) << name;
     }
     EXPECT_FALSE(mentions("General/Studied.json: missing"));
+}
+
+TEST_F(ContentCheck, AnEndingReachedFromOneEpisodeNeedsThatEpisode) {
+    EXPECT_TRUE(reported("ALLConversation/Ohmoriyama/Ohmoriyama7.json: missing; the game leads to it (the only way to "
+                         "OhmoriyamaEndingBad)"));
+    EXPECT_TRUE(reported("ALLConversation/Seito/Seito7-0.json: missing; the game leads to it (the only way to SeitoEndingBad)"));
 }
 
 TEST_F(ContentCheck, AGirlfriendTemplateMustFillTheBlockLayout) {
@@ -121,6 +127,45 @@ TEST_F(ContentCheck, ThePendingListOnlyShrinks) {
     EXPECT_TRUE(reported("ALLConversation/lint-pending.txt: \"General/Studied\" exists now; take it off the list"));
     EXPECT_TRUE(reported("ALLConversation/lint-pending.txt: nothing leads to \"General/Nothing\" any more; take it off the list"));
     EXPECT_TRUE(reported("ALLConversation/lint-pending.txt: \"Hint/Hint3\" is listed twice"));
+}
+
+// The roads: what a game can reach from the names the game produces, and what the reached
+// templates grant. The fixture's Kiryu road: 1 (Good) → 2Good, a choice → 2-1 (Finished) or
+// 2-2 (Divorced); 3Bad can never come. The common test's morning passes through Kiryu9, whose
+// form for a finished story grants a career.
+struct RoadsCheck : ContentCheck {
+    void SetUp() override {
+        log.setEcho(false);
+        const eng::AssetStore assets({testing_support::conversationFixtures() / "roads"}, log);
+        faults = app::ContentChecker(assets).check();
+    }
+};
+
+TEST_F(RoadsCheck, ReportsTheEndingsNoRoadReaches) {
+    EXPECT_TRUE(reported("ALLConversation/Ending/KumaEnding.json: no road reaches it: no conversation that a game reaches sets "
+                         "KumaFlag to \"Dating\" or \"Finished\""));
+    // Yagiyama's two forms: her story only ever finishes, so the kept one is never told.
+    EXPECT_TRUE(reported("ALLConversation/Ending/YagiyamaEnding.json: no road reaches it: no conversation that a game reaches "
+                         "sets YagiyamaFlag to \"Dating\""));
+    EXPECT_FALSE(mentions("YagiyamaEndingBad.json: no road"));
+    EXPECT_FALSE(mentions("KiryuEnding.json: no road"));
+}
+
+TEST_F(RoadsCheck, ReportsTheGirlfriendsNeverDating) {
+    for (const char* girl : {"Sakura", "Ueno", "Echizen", "Kamokawa", "Uozu"}) {
+        EXPECT_TRUE(reported("girlfriend " + std::string(girl) + ": no conversation that a game reaches sets " + girl +
+                             "Flag to \"Dating\", so her dates never play"))
+            << girl;
+    }
+    EXPECT_FALSE(mentions("girlfriend Nasu"));
+}
+
+TEST_F(RoadsCheck, ReportsTheMovesAndItemsNoReachedTemplateGrants) {
+    EXPECT_FALSE(mentions("special move \"胡蝶の夢\""));
+    EXPECT_TRUE(reported("special move \"ネイピアの骨\": no conversation that a game reaches grants it in Kill_List"));
+    EXPECT_FALSE(mentions("item \"おにぎり\""));
+    EXPECT_TRUE(reported("item \"パン\": no conversation that a game reaches grants it in Item_List"));
+    EXPECT_TRUE(reported("item \"ノンスター\": no conversation that a game reaches grants it in Item_List"));
 }
 
 } // namespace
