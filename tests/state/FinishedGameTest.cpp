@@ -49,8 +49,15 @@ TEST(FinishedGame, TheClosingConversationRecordsTheStudentBeforeTheFirstHint) {
     EXPECT_EQ(eng::Json::parse(w.file(seishun::kRecordsFile))["ZezirizusList"].size(), 1u);
 
     tapThroughConversation(w);
-    EXPECT_EQ(s.ConvName, "EndingSave1");
+    EXPECT_EQ(s.ConvName, "EndingSave2") << "the last walk home: a choice of two closings";
     w.tw.step(2);
+    for (int i = 0; i < 100 && !w.active("C2_1"); ++i) w.tap();
+    ASSERT_TRUE(w.active("C2_1"));
+    const eng::Vec3 answer = w.world().require("C2_1").position();
+    w.tw.backend->setPointer({answer.x, answer.y});
+    w.tap();
+    ASSERT_NE(w.conversation("EndingSave1"), nullptr);
+    w.tw.backend->setPointer({0, 0});
     tapThroughConversation(w);
     EXPECT_EQ(s.ConvName, "Hint0") << "the first finished student is counted by the hint";
     EXPECT_EQ(w.recordsStore().BigData.ZezirizusList.size(), 1u) << "recorded once";
