@@ -131,10 +131,31 @@ bool RoadCheck::reachedSettingFlag(std::string_view flag, std::string_view state
 std::vector<std::string> RoadCheck::faults() {
     walk();
     std::vector<std::string> out;
+    ungrantedCareers(out);
     ungrantedEndings(out);
     girlfriendsNeverDating(out);
     ungrantedRewards(out);
     return out;
+}
+
+// A career sticks where the routing writes it: on the common test's date, or at the end of a
+// conversation of the ending family. "浪人" is every student's career until then.
+void RoadCheck::ungrantedCareers(std::vector<std::string>& out) const {
+    std::set<std::string_view> granted = {seishun::kDefaultCareer};
+    for (const auto& name : reached_) {
+        const ConversationTemplate& t = templates_.at(name);
+        if (t.kind != ConversationKind::SuperConversation || t.Univ == seishun::Universities::Ronin) continue;
+        if (seishun::EventRouter::endingSetsUniversity(t.name) || links_.playsOnCommonTestDay(name)) {
+            granted.insert(enumName(t.Univ));
+        }
+    }
+    for (const auto career : seishun::kCareers) {
+        if (granted.count(career) == 0) {
+            out.push_back("career " + inQuotes(career) +
+                          ": no road grants it (no conversation that a game reaches names it in Univ on the common test's "
+                          "date or at the end of an ending)");
+        }
+    }
 }
 
 // At graduation a character whose story is "Dating" or "Finished" gets the ending the selector

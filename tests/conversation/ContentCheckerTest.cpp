@@ -141,6 +141,19 @@ struct RoadsCheck : ContentCheck {
     }
 };
 
+TEST_F(RoadsCheck, ReportsTheCareersNoRoadGrants) {
+    const auto careerFault = [](std::string_view career) {
+        return "career \"" + std::string(career) +
+               "\": no road grants it (no conversation that a game reaches names it in Univ on the common test's date or at "
+               "the end of an ending)";
+    };
+    // Named on an episode that may come on any week, after a periodic test, or nowhere.
+    for (const char* career : {"MeTuber", "王阪大学", "塔強大学", "引きこもり"}) EXPECT_TRUE(reported(careerFault(career))) << career;
+    // On the common test's date (through a test result, or a flag's form of the morning), at the
+    // end of an ending, or every student's default.
+    for (const char* career : {"芸人", "慶凰大学", "プロ野球選手", "浪人"}) EXPECT_FALSE(reported(careerFault(career))) << career;
+}
+
 TEST_F(RoadsCheck, ReportsTheEndingsNoRoadReaches) {
     EXPECT_TRUE(reported("ALLConversation/Ending/KumaEnding.json: no road reaches it: no conversation that a game reaches sets "
                          "KumaFlag to \"Dating\" or \"Finished\""));
