@@ -139,7 +139,9 @@ std::vector<std::string> RoadCheck::faults() {
 }
 
 // A career sticks where the routing writes it: on the common test's date, or at the end of a
-// conversation of the ending family. "浪人" is every student's career until then.
+// conversation of the ending family. "浪人" is every student's career until then. A Univ named
+// anywhere else looks like a grant and is none (on an episode it would count only if the student
+// happened to go out in the test's week).
 void RoadCheck::ungrantedCareers(std::vector<std::string>& out) const {
     std::set<std::string_view> granted = {seishun::kDefaultCareer};
     for (const auto& name : reached_) {
@@ -147,6 +149,10 @@ void RoadCheck::ungrantedCareers(std::vector<std::string>& out) const {
         if (t.kind != ConversationKind::SuperConversation || t.Univ == seishun::Universities::Ronin) continue;
         if (seishun::EventRouter::endingSetsUniversity(t.name) || links_.playsOnCommonTestDay(name)) {
             granted.insert(enumName(t.Univ));
+        } else {
+            out.push_back(name + std::string(kJson) + ": Univ " + inQuotes(enumName(t.Univ)) +
+                          " never becomes the career: the routing writes it only on the common test's date or at the end "
+                          "of an ending, and this conversation is neither");
         }
     }
     for (const auto career : seishun::kCareers) {

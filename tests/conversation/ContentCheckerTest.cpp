@@ -152,6 +152,15 @@ TEST_F(RoadsCheck, ReportsTheCareersNoRoadGrants) {
     // On the common test's date (through a test result, or a flag's form of the morning), at the
     // end of an ending, or every student's default.
     for (const char* career : {"芸人", "慶凰大学", "プロ野球選手", "浪人"}) EXPECT_FALSE(reported(careerFault(career))) << career;
+    // The two that look like grants and are none.
+    for (const auto& [file, career] : {std::pair{"Kiryu/Kiryu1", "MeTuber"}, std::pair{"CenterFinished/Osaka", "王阪大学"}}) {
+        EXPECT_TRUE(reported("ALLConversation/" + std::string(file) + ".json: Univ \"" + career +
+                             "\" never becomes the career: the routing writes it only on the common test's date or at the "
+                             "end of an ending, and this conversation is neither"))
+            << file;
+    }
+    EXPECT_FALSE(mentions("Kiryu9Finished.json: Univ"));
+    EXPECT_FALSE(mentions("Keio.json: Univ"));
 }
 
 TEST_F(RoadsCheck, ReportsTheEndingsNoRoadReaches) {
