@@ -27,7 +27,10 @@ constexpr const char* kWindowTitle = "青春スクールライフ";
 int runWindowMode(const GameOptions& options) {
     auto music = std::make_unique<eng::sdl::SdlMusic>();
     eng::sdl::SdlMusic& output = *music;
-    GameHost host(options, std::move(music), std::make_unique<eng::NoAdService>(), std::make_unique<eng::DesktopLinkOpener>());
+    // The game lives as long as the process and is never torn down (see endWithoutWaiting); in
+    // a browser the page goes on calling its frames after this call has returned to it.
+    GameHost& host =
+        *new GameHost(options, std::move(music), std::make_unique<eng::NoAdService>(), std::make_unique<eng::DesktopLinkOpener>());
 
     // The display first: without one the game stops before it opens the sound device.
     std::string error;

@@ -10,6 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace eng {
@@ -31,6 +35,7 @@ bool allowedInLink(unsigned char c) {
     }
 }
 
+#ifndef __EMSCRIPTEN__
 std::optional<std::string> findProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path != nullptr && *path != '\0' ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -46,6 +51,7 @@ std::optional<std::string> findProgram(const std::string& name) {
     }
     return std::nullopt;
 }
+#endif
 
 } // namespace
 
@@ -65,6 +71,14 @@ bool LinkOpener::isOpenable(std::string_view url) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the link opens in a new tab of the page's own browser, cut off from the game.
+bool DesktopLinkOpener::open(std::string_view url) {
+    if (!isOpenable(url)) return false;
+    const std::string link(url);
+    return EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank", "noopener") !== undefined ? 1 : 0; }, link.c_str()) != 0;
+}
+#else
 bool DesktopLinkOpener::open(std::string_view url) {
     if (!isOpenable(url)) return false;
     // Everything the child needs is made before forking: after fork() it only calls functions
@@ -99,5 +113,6 @@ bool DesktopLinkOpener::open(std::string_view url) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 } // namespace eng

@@ -3,6 +3,10 @@
 #include "platform/FileRead.h"
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#endif
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -107,6 +111,9 @@ bool Storage::writeText(std::string_view name, std::string_view text) {
         return false;
     };
     auto failErrno = [&](const char* stage, int error) { return fail(stage, std::strerror(error)); };
+#ifdef __EMSCRIPTEN__
+    if (web::storageRefused()) return fail("open", "the browser keeps no data for this page (a private window, or its storage turned off)");
+#endif
     if (text.size() > kMaxDataFileBytes) {
         return fail("size", std::to_string(text.size()) + " bytes would be more than a read takes back");
     }
@@ -141,7 +148,18 @@ bool Storage::writeText(std::string_view name, std::string_view text) {
     if (fails("rename")) return failErrno("rename", EROFS);
     if (::rename(temp.c_str(), path.c_str()) != 0) return failErrno("rename", errno);
     syncFolder(path);
+#ifdef __EMSCRIPTEN__
+    web::keepWrites();
+#endif
     return true;
+}
+
+std::size_t Storage::failedWrites() const {
+#ifdef __EMSCRIPTEN__
+    return failedWrites_ + web::refusedCopies();
+#else
+    return failedWrites_;
+#endif
 }
 
 void Storage::syncFolder(const std::filesystem::path& written) {
@@ -176,6 +194,9 @@ std::optional<std::string> Storage::setAside(std::string_view name, std::string_
             return std::nullopt;
         }
         log_.warning(path.string() + " " + std::string(reason) + "; kept as " + aside.string());
+#ifdef __EMSCRIPTEN__
+        web::keepWrites();
+#endif
         return asideName;
     }
     return std::nullopt;

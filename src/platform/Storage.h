@@ -36,7 +36,7 @@ public:
     // longer than a read would take back is refused the same way.
     [[nodiscard]] bool writeText(std::string_view name, std::string_view text);
     // Writes that failed since the folder was opened, so that the game can tell the player.
-    [[nodiscard]] std::size_t failedWrites() const { return failedWrites_; }
+    [[nodiscard]] std::size_t failedWrites() const;
     // Moves a file aside under a new, unused name; returns that name, or nothing on failure.
     std::optional<std::string> setAside(std::string_view name, std::string_view reason);
 

@@ -127,8 +127,10 @@ void World::loadScene(std::string_view name) {
 }
 
 void World::buildPendingScenes() {
-    for (int built = 0; pendingScene_ && built < kChainedSceneBuilds; ++built) applySceneLoad();
+    for (int built = 0; pendingScene_ && sceneGateOpen() && built < kChainedSceneBuilds; ++built) applySceneLoad();
 }
+
+bool World::sceneGateOpen() const { return !sceneGate_ || !pendingScene_ || sceneGate_(*pendingScene_); }
 
 void World::applySceneLoad() {
     const std::string name = *pendingScene_;
@@ -204,7 +206,7 @@ void World::step(const FrameInput& input, double deltaTime, Renderer* renderer) 
     runRoutines(RoutineWait::Kind::EndOfFrame);
     endOfFramePhase_ = false;
     flushDestroys();
-    if (pendingScene_) applySceneLoad();
+    if (pendingScene_ && sceneGateOpen()) applySceneLoad();
 }
 
 void World::runUpdates() {

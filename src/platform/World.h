@@ -88,6 +88,10 @@ public:
     // still asked for then waits for the end of the next frame as usual.
     void buildPendingScenes();
     static constexpr int kChainedSceneBuilds = 4;
+    // A scene load waits at the end of each frame until the gate lets it through (in a browser,
+    // while the scene's pictures are still downloading); the current scene plays on meanwhile.
+    using SceneGate = std::function<bool(std::string_view scene)>;
+    void setSceneGate(SceneGate gate) { sceneGate_ = std::move(gate); }
 
     // Frame
     void step(const FrameInput& input, double deltaTime, Renderer* renderer = nullptr);
@@ -175,6 +179,7 @@ private:
     void resumeRoutine(Component& component, std::size_t index);
     void flushDestroys();
     void applySceneLoad();
+    [[nodiscard]] bool sceneGateOpen() const;
     [[nodiscard]] Object* hitTest(Vec2 point) const;
     void press(Object& target);
     void collectInteractables(Object& object, std::vector<Object*>& out) const;
@@ -200,6 +205,7 @@ private:
     std::map<std::string, std::string, std::less<>> settings_;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
+    SceneGate sceneGate_;
     long long frame_ = 0;
     double time_ = 0;
     double deltaTime_ = 1.0 / 60.0;

@@ -167,4 +167,33 @@ TEST(FrameLoop, AFailingButtonHandlerOrSceneBuilderIsContainedToo) {
     EXPECT_EQ(updates, 1);
 }
 
+TEST(FrameLoop, AClosedSceneGateHoldsTheLoadWhileTheOldScenePlaysOn) {
+    TestWorld tw;
+    eng::World& w = *tw.world;
+    int oldUpdates = 0;
+    int newUpdates = 0;
+    w.registerScene("Old", [&](eng::World& world) { world.create("Old").add<Tally>(oldUpdates); });
+    w.registerScene("New", [&](eng::World& world) { world.create("New").add<Tally>(newUpdates); });
+    w.loadScene("Old");
+    tw.step();
+    std::vector<std::string> asked;
+    bool open = false;
+    w.setSceneGate([&](std::string_view scene) {
+        asked.emplace_back(scene);
+        return open;
+    });
+    w.loadScene("New");
+    tw.step(3);
+    EXPECT_EQ(w.sceneName(), "Old");
+    EXPECT_TRUE(w.sceneLoadPending());
+    EXPECT_EQ(oldUpdates, 3);
+    EXPECT_EQ(asked, std::vector<std::string>(3, "New"));
+    open = true;
+    tw.step();
+    EXPECT_EQ(w.sceneName(), "New");
+    EXPECT_FALSE(w.sceneLoadPending());
+    tw.step();
+    EXPECT_EQ(newUpdates, 1);
+}
+
 } // namespace

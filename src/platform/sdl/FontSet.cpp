@@ -4,7 +4,11 @@
 #include "platform/World.h"
 
 #include <SDL2/SDL_ttf.h>
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BundledFonts.h"
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,16 +18,19 @@ namespace eng::sdl {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Families tried after the player's choice, best first.
 constexpr const char* kPreferredFamilies[] = {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP"};
 // A font is taken as Japanese when it has these: hiragana, katakana, a common kanji, and the
 // ideographic full stop.
 constexpr char32_t kJapaneseSample[] = {U'あ', U'ア', U'青', U'。'};
+#endif
 // Fallback fonts opened at most; past that a character falls back to the main font.
 constexpr std::size_t kMaxFaces = 8;
 // Open font sizes kept between frames.
 constexpr std::size_t kKeptSizes = 24;
 
+#ifndef __EMSCRIPTEN__
 const FcChar8* fc(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
 bool hasAll(FcPattern* font, std::span<const char32_t> characters) {
@@ -77,6 +84,8 @@ std::optional<std::pair<std::filesystem::path, long>> anyJapanese(FcConfig* conf
     return found;
 }
 
+#endif
+
 std::string describe(const std::filesystem::path& file, long index) {
     return index == 0 ? file.string() : file.string() + " #" + std::to_string(index);
 }
@@ -92,6 +101,18 @@ FontSet::FontSet(Log& log, std::optional<Face> only) : log_(log) {
     if (only && !addFace(*only)) log_.error("text is not drawn: the font " + only->file.string() + " cannot be opened");
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page brings the game's own font: a part of it that draws every text of the
+// game comes first, the whole font (for any name a player types) follows while the game runs.
+FontSet::FontSet(Log& log, std::string_view /*choice*/) : FontSet(log, std::optional<Face>()) {
+    if (!ttf_) return;
+    std::error_code ec;
+    const bool whole = std::filesystem::is_regular_file(web::kWholeFont, ec);
+    if (!addFace({whole ? web::kWholeFont : web::kFirstFont, 0})) {
+        log_.error(std::string("text is not drawn: the page brought no font (") + web::kFirstFont + ")");
+    }
+}
+#else
 FontSet::FontSet(Log& log, std::string_view choice) : FontSet(log, std::optional<Face>()) {
     if (!ttf_) return;
     fontconfig_ = FcInitLoadConfigAndFonts();
@@ -118,6 +139,7 @@ FontSet::FontSet(Log& log, std::string_view choice) : FontSet(log, std::optional
                    "SEISHUN_FONT or the \"font\" setting may name another)");
     }
 }
+#endif
 
 std::unique_ptr<FontSet> FontSet::fromFile(Log& log, const std::filesystem::path& file) {
     return std::unique_ptr<FontSet>(new FontSet(log, std::optional<Face>(Face{file, 0})));
@@ -126,7 +148,9 @@ std::unique_ptr<FontSet> FontSet::fromFile(Log& log, const std::filesystem::path
 FontSet::~FontSet() {
     for (auto& [key, entry] : open_) TTF_CloseFont(entry.font);
     open_.clear();
+#ifndef __EMSCRIPTEN__
     if (fontconfig_ != nullptr) FcConfigDestroy(fontconfig_);
+#endif
     if (ttf_) TTF_Quit();
 }
 
@@ -181,6 +205,11 @@ int FontSet::faceFor(char32_t c) {
             }
         }
     }
+#ifdef __EMSCRIPTEN__
+    // Until the whole font has arrived a character may still come to be drawn: not kept.
+    std::error_code ec;
+    if (face < 0 && !std::filesystem::is_regular_file(web::kWholeFont, ec)) return 0;
+#endif
     faceOf_[c] = face;
     return face < 0 ? 0 : face;
 }
@@ -191,6 +220,13 @@ bool FontSet::covers(char32_t c) {
     return faceOf_[c] >= 0;
 }
 
+#ifdef __EMSCRIPTEN__
+std::optional<FontSet::Face> FontSet::fallbackFor(char32_t /*c*/) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(web::kWholeFont, ec)) return std::nullopt;
+    return Face{web::kWholeFont, 0};
+}
+#else
 std::optional<FontSet::Face> FontSet::fallbackFor(char32_t c) {
     if (fontconfig_ == nullptr) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
@@ -205,6 +241,7 @@ std::optional<FontSet::Face> FontSet::fallbackFor(char32_t c) {
     if (!found) return std::nullopt;
     return Face{found->first, found->second};
 }
+#endif
 
 void FontSet::trim() {
     if (open_.size() <= kKeptSizes) return;

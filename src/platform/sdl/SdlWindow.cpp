@@ -10,6 +10,12 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageBridge.h"
+
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -19,6 +25,11 @@ namespace eng::sdl {
 namespace {
 
 constexpr double kFrameTarget = 1.0 / 60.0;
+#ifdef __EMSCRIPTEN__
+constexpr bool kPagePaced = true;
+#else
+constexpr bool kPagePaced = false;
+#endif
 constexpr double kLongestFrame = 0.1;
 // No display refreshes faster than this; shorter frames mean that presenting did not wait.
 constexpr double kFastestDisplayFrame = 1.0 / 300.0;
@@ -86,9 +97,11 @@ bool drawsNowhere(const char* driver) {
     return asked == nullptr || name != asked;
 }
 
+#ifndef __EMSCRIPTEN__
 // Before the window manager has framed a window its frame is unknown; this keeps room for a
 // usual title bar.
 constexpr ScreenSize kUnknownFrame{0, 40};
+#endif
 constexpr ScreenSize kSmallestWindow{320, 180};
 
 } // namespace
@@ -110,6 +123,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // Touches arrive as touches; the pointer logic ignores the mouse events made from them.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef __EMSCRIPTEN__
+    // Keys are read on the canvas only, so that the page's own text box types freely.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -120,6 +137,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // The page lays the canvas over the whole screen; the window takes its size from the page
+    // and follows it, in device pixels on high-density screens.
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), 0, 0, settings.fallbackSize.width, settings.fallbackSize.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+#else
     // Opened hidden, so that it can take its size from its frame before it is first seen.
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
@@ -145,6 +173,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
                               usable.y + (usable.h - size.height - frame.height) / 2 + (framed ? top : frame.height));
     }
     SDL_ShowWindow(window);
+#endif
     SDL_Renderer* renderer = makeRenderer(window, settings.renderer, world.log(), error);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);
@@ -169,6 +198,10 @@ SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
     // not swallow the game's keys.
     SDL_StopTextInput();
     world_.setDisplay(this);
+#ifdef __EMSCRIPTEN__
+    world_.setSceneGate(web::sceneDataArrived);
+    web::answerQueriesAbout(world_);
+#endif
 }
 
 SdlWindow::~SdlWindow() {
@@ -203,7 +236,11 @@ std::optional<std::string> SdlWindow::saveScreenshot(const std::filesystem::path
 void SdlWindow::updateTextInput() {
     Object* field = world_.focusedInput();
     if (field == nullptr) {
+#ifdef __EMSCRIPTEN__
+        pageText_.hide();
+#else
         if (typing_) SDL_StopTextInput();
+#endif
         typing_ = false;
         return;
     }
@@ -217,6 +254,12 @@ void SdlWindow::updateTextInput() {
     const float toWindow = out.width > 0 ? static_cast<float>(windowW) / static_cast<float>(out.width) : 1.0f;
     const SDL_Rect near{static_cast<int>(pixels.x * toWindow), static_cast<int>(pixels.y * toWindow),
                         static_cast<int>(pixels.width * toWindow), static_cast<int>(pixels.height * toWindow)};
+#ifdef __EMSCRIPTEN__
+    // A phone's keyboard and input method type only into the page's own text box.
+    pageText_.follow(*field, near.x, near.y, near.w, near.h);
+    typing_ = true;
+    return;
+#endif
     if (!typing_ || near.x != inputRect_.x || near.y != inputRect_.y || near.w != inputRect_.w || near.h != inputRect_.h) {
         inputRect_ = near;
         SDL_SetTextInputRect(&inputRect_);
@@ -226,8 +269,14 @@ void SdlWindow::updateTextInput() {
 }
 
 void SdlWindow::run() {
+#ifdef __EMSCRIPTEN__
+    // The page calls a frame each time the display refreshes; this call never returns, so
+    // everything the frames use lives on past it.
+    emscripten_set_main_loop_arg([](void* self) { static_cast<void>(static_cast<SdlWindow*>(self)->runFrame()); }, this, 0, 1);
+#else
     while (runFrame()) {
     }
+#endif
 }
 
 bool SdlWindow::runFrame() {
@@ -267,16 +316,24 @@ bool SdlWindow::runFrame() {
     }
     if (!running) return false;
 
-    world_.step(input_->takeFrame(), deltaTime_, drawing_.get());
+    FrameInput input = input_->takeFrame();
+#ifdef __EMSCRIPTEN__
+    pageText_.handOver(world_, input);
+#endif
+    world_.step(input, deltaTime_, drawing_.get());
     SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+    web::framePresented(world_.sceneName());
+#endif
     if (++framesShown_ == 1) world_.log().info("first frame shown: scene '" + world_.sceneName() + "'");
     updateTextInput();
 
     // Presenting waits for the display only with vsync on real hardware, and not even then
     // while the window is hidden or on some drivers; where frames come back faster than any
     // display refreshes, keep to about 60 a second instead of spinning.
+    // In a browser the page's refresh paces the frames, and a wait there would stall the page.
     const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (!vsync_ || !accelerated_ || hidden || averageFrame_ < kFastestDisplayFrame) {
+    if (!kPagePaced && (!vsync_ || !accelerated_ || hidden || averageFrame_ < kFastestDisplayFrame)) {
         const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
         if (spent < kFrameTarget) SDL_Delay(static_cast<Uint32>((kFrameTarget - spent) * 1000.0));
     }

@@ -11,6 +11,10 @@
 
 #include <SDL2/SDL_rect.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageTextInput.h"
+#endif
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -52,6 +56,7 @@ public:
 
     // Runs frames until the window is closed: input, one world step with the real duration of
     // the last frame (at most 0.1 s, so a stall never leaps the game ahead), drawing, showing.
+    // In a browser the page calls the frames, one per display refresh, and this never returns.
     void run();
     // One such frame; false when the window is to close (nothing more was drawn). The scenes
     // asked for before the first frame (the boot scene and the title it hands over to) are
@@ -90,6 +95,9 @@ private:
     double deltaTime_ = 1.0 / 60.0;
     double averageFrame_ = 1.0 / 60.0;
     long long framesShown_ = 0;
+#ifdef __EMSCRIPTEN__
+    web::PageTextInput pageText_;  // the page's own text box over the focused field
+#endif
 };
 
 } // namespace eng::sdl

@@ -1,0 +1,64 @@
+#include "platform/web/PageBridge.h"
+
+#include "platform/Object.h"
+#include "platform/World.h"
+#include "platform/widgets/Label.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace eng::web {
+
+namespace {
+
+const World* queried = nullptr;
+
+const Label* firstLabel(const Object& object) {
+    if (const auto* label = object.get<Label>()) return label;
+    for (const Object* child : object.children()) {
+        if (!child->activeSelf()) continue;
+        if (const auto* label = firstLabel(*child)) return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool sceneDataArrived(std::string_view scene) {
+    const std::string name(scene);
+    return EM_ASM_INT({ return !window.seishunPage || window.seishunPage.sceneReady(UTF8ToString($0)) ? 1 : 0; }, name.c_str()) != 0;
+}
+
+void framePresented(const std::string& scene) {
+    EM_ASM({ if (window.seishunPage) window.seishunPage.presented(UTF8ToString($0)); }, scene.c_str());
+}
+
+void answerQueriesAbout(const World& world) { queried = &world; }
+
+} // namespace eng::web
+
+extern "C" {
+
+// "x y width height" of the active object in the canvas's pixels; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* seishun_where(const char* name) {
+    static std::string answer;
+    answer.clear();
+    const eng::Object* object = eng::web::queried != nullptr ? eng::web::queried->find(name) : nullptr;
+    if (object != nullptr) {
+        const eng::Rect r = eng::web::queried->pixelRectOf(*object);
+        answer = std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.width) + " " + std::to_string(r.height);
+    }
+    return answer.c_str();
+}
+
+// The text of the active object's label (or the first label below it).
+EMSCRIPTEN_KEEPALIVE const char* seishun_text(const char* name) {
+    static std::string answer;
+    answer.clear();
+    const eng::Object* object = eng::web::queried != nullptr ? eng::web::queried->find(name) : nullptr;
+    if (const eng::Label* label = object != nullptr ? eng::web::firstLabel(*object) : nullptr) answer = label->text;
+    return answer.c_str();
+}
+
+} // extern "C"
