@@ -2,6 +2,7 @@
 
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 
 #include <emscripten.h>
@@ -52,12 +53,16 @@ EMSCRIPTEN_KEEPALIVE const char* seishun_where(const char* name) {
     return answer.c_str();
 }
 
-// The text of the active object's label (or the first label below it).
+// The text of the active object's input field, or of its label (or the first label below it).
 EMSCRIPTEN_KEEPALIVE const char* seishun_text(const char* name) {
     static std::string answer;
     answer.clear();
     const eng::Object* object = eng::web::queried != nullptr ? eng::web::queried->find(name) : nullptr;
-    if (const eng::Label* label = object != nullptr ? eng::web::firstLabel(*object) : nullptr) answer = label->text;
+    if (const auto* field = object != nullptr ? object->get<eng::InputField>() : nullptr) {
+        answer = field->text();
+    } else if (const eng::Label* label = object != nullptr ? eng::web::firstLabel(*object) : nullptr) {
+        answer = label->text;
+    }
     return answer.c_str();
 }
 
