@@ -103,7 +103,7 @@ def active(name):
     return f"!!{where(name)}"
 
 
-def first_visit(game):
+def to_the_first_week(game):
     game.wait_scene("TitleDummy")
     game.frames(5)
     check(cdp.distinct_colours(game.shot("title")) > 20, "the title screen is blank")
@@ -141,12 +141,19 @@ def first_visit(game):
     # The first week: its conversations, the week's choice, and on to the next week.
     game.tap_until("seishunPage.scene === 'NANIWO'", "the first week's choice", 240)
     game.shot("week")
+
+
+def first_visit(game):
+    to_the_first_week(game)
+    play_the_week(game)
+
+
+def play_the_week(game):
     game.tap_until(active("Study"), "the activity menu", 30)
     game.tap_object("Study")
     game.tap_object("StudyMath")
-    started = game.js("seishunPage.frames")
-    game.tap_until(f"seishunPage.scene === 'NANIWO' && seishunPage.frames > {started}", "the next week", 240)
-    check(game.js("seishunPage.sceneVisits.NANIWO >= 2"), "the week did not come round again")
+    visits = game.js("seishunPage.sceneVisits.NANIWO")
+    game.tap_until(f"seishunPage.scene === 'NANIWO' && seishunPage.sceneVisits.NANIWO > {visits}", "the next week", 240)
     game.wait("Module.seishunStorage.copies > 0 && !Module.seishunStorage.busy", "the save kept in IndexedDB", 20)
     game.shot("next-week")
 
