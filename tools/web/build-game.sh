@@ -9,14 +9,14 @@ out="$root/build/web"
 work="$root/build/web-build"
 font=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
 
-emcmake cmake -S "$root" -B "$work" -DCMAKE_BUILD_TYPE=Release >"$root/build/web-configure.log" 2>&1 || {
+emcmake cmake -S "$root" -B "$work" -DCMAKE_BUILD_TYPE=MinSizeRel >"$root/build/web-configure.log" 2>&1 || {
   cat "$root/build/web-configure.log" >&2; exit 1; }
 cmake --build "$work" -j"${SEISHUN_JOBS:-4}" --target seishun
 
 rm -rf "$out.new"
 mkdir -p "$out.new"
 cp "$work/seishun.js" "$work/seishun.wasm" "$out.new/"
-cp tools/web/page/index.html tools/web/page/page.js tools/web/page/page.css "$out.new/"
+cp tools/web/page/index.html tools/web/page/page.js tools/web/page/page.css tools/web/page/icon.svg "$out.new/"
 cp assets/UI/TitleLogo.png "$out.new/icon.png"
 python3 tools/web/pack.py assets "$font" src "$out.new"
 rm -rf "$out"

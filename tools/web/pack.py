@@ -3,10 +3,10 @@
 
     pack.py ASSETS FONT SOURCES OUT
 
-- first.pack: the files the title needs (first-assets.txt) and a part of the font that holds
-  every character of the game's own texts (assets and string literals of the sources), with
-  ASCII, kana and the usual Japanese punctuation;
-- assets.pack: every other asset;
+- first.pack: the files the title needs (first-assets.txt) and the part of the font the title
+  draws: ASCII, kana and the usual Japanese punctuation;
+- assets.pack: every other asset, and the part of the font that holds every character of the
+  game's own texts (assets and string literals of the sources);
 - font.pack: the whole font, for names typed in any kanji;
 - packs.json: the packs, their sizes, and the scenes that may load on the first pack alone;
 - a .gz beside every file worth compressing, for servers that send precompressed files.
@@ -58,10 +58,15 @@ def write_pack(path, entries):
             out.write(data)
 
 
-def game_characters(assets, sources):
+def title_characters():
     chars = set(chr(c) for c in range(0x20, 0x7F))
     chars.update(chr(c) for c in range(0x3000, 0x3100))  # punctuation, hiragana, katakana
     chars.update(chr(c) for c in range(0xFF01, 0xFF9F))  # full-width forms, half-width katakana
+    return "".join(sorted(chars))
+
+
+def game_characters(assets, sources):
+    chars = set(title_characters())
     for name in all_assets(assets):
         if name.endswith((".json", ".txt")):
             with open(os.path.join(assets, name), encoding="utf-8", errors="ignore") as f:
@@ -79,7 +84,7 @@ def game_characters(assets, sources):
 def font_subset(font, characters):
     with tempfile.TemporaryDirectory() as tmp:
         text = os.path.join(tmp, "chars.txt")
-        out = os.path.join(tmp, "first.ttf")
+        out = os.path.join(tmp, "part.ttf")
         with open(text, "w", encoding="utf-8") as f:
             f.write(characters)
         # Debian's own Python, which has fonttools (python3-fonttools).
@@ -110,8 +115,9 @@ def main():
 
     with open(font, "rb") as f:
         whole_font = f.read()
-    first = [entry(n) for n in first_files] + [("/fonts/first.ttf", font_subset(font, game_characters(assets, sources)))]
-    rest = [entry(n) for n in all_assets(assets) if n not in set(first_files)]
+    first = [entry(n) for n in first_files] + [("/fonts/first.ttf", font_subset(font, title_characters()))]
+    rest = [("/fonts/texts.ttf", font_subset(font, game_characters(assets, sources)))]
+    rest += [entry(n) for n in all_assets(assets) if n not in set(first_files)]
     packs = {"first.pack": first, "assets.pack": rest, "font.pack": [("/fonts/whole.ttf", whole_font)]}
     sizes = {}
     for name, entries in packs.items():

@@ -106,11 +106,12 @@ FontSet::FontSet(Log& log, std::optional<Face> only) : log_(log) {
 // game comes first, the whole font (for any name a player types) follows while the game runs.
 FontSet::FontSet(Log& log, std::string_view /*choice*/) : FontSet(log, std::optional<Face>()) {
     if (!ttf_) return;
-    std::error_code ec;
-    const bool whole = std::filesystem::is_regular_file(web::kWholeFont, ec);
-    if (!addFace({whole ? web::kWholeFont : web::kFirstFont, 0})) {
-        log_.error(std::string("text is not drawn: the page brought no font (") + web::kFirstFont + ")");
+    // The fullest font there is now; the later ones join as fallbacks when they arrive.
+    for (const char* file : {web::kWholeFont, web::kTextsFont, web::kFirstFont}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec) && addFace({file, 0})) return;
     }
+    log_.error(std::string("text is not drawn: the page brought no font (") + web::kFirstFont + ")");
 }
 #else
 FontSet::FontSet(Log& log, std::string_view choice) : FontSet(log, std::optional<Face>()) {
@@ -222,9 +223,12 @@ bool FontSet::covers(char32_t c) {
 
 #ifdef __EMSCRIPTEN__
 std::optional<FontSet::Face> FontSet::fallbackFor(char32_t /*c*/) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(web::kWholeFont, ec)) return std::nullopt;
-    return Face{web::kWholeFont, 0};
+    for (const char* file : {web::kTextsFont, web::kWholeFont}) {
+        std::error_code ec;
+        const bool known = std::any_of(faces_.begin(), faces_.end(), [file](const Face& f) { return f.file == file; });
+        if (!known && std::filesystem::is_regular_file(file, ec)) return Face{file, 0};
+    }
+    return std::nullopt;
 }
 #else
 std::optional<FontSet::Face> FontSet::fallbackFor(char32_t c) {

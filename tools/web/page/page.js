@@ -100,11 +100,12 @@
     if (!r.ok) throw new Error("packs.json: " + r.status);
     return r.json();
   });
-  const firstPack = manifest.then((m) => {
-    page.firstScenes = m.firstScenes;
-    // Sizes from the manifest: a compressed transfer tells only its compressed length.
-    return fetchBytes(m.first, (done) => showProgress(done, m.sizes[m.first], "読み込み中…"));
-  });
+  // The first pack is fetched beside its manifest; the manifest's sizes drive the bar, since a
+  // compressed transfer tells only its compressed length.
+  let firstSize = 0;
+  manifest.then((m) => { page.firstScenes = m.firstScenes; firstSize = m.sizes[m.first]; }, () => {});
+  const firstPack = Promise.all([manifest, fetchBytes("first.pack", (done) => showProgress(done, firstSize, "読み込み中…"))])
+    .then(([, bytes]) => bytes);
 
   async function loadLater() {
     const m = await manifest;
