@@ -10,11 +10,16 @@
 
 namespace bench {
 
-// A fresh folder under the system's temporary directory, removed with the object.
+// A fresh folder under the system's temporary directory, removed with the object. In memory
+// (/dev/shm, where there is one) for runs whose every save is synced, so that the disk's pace is
+// not what is measured.
 struct ScratchDir {
-    ScratchDir() {
+    explicit ScratchDir(bool inMemory = false) {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("seishun-bench-" + std::to_string(rd()));
+        std::error_code ec;
+        const std::filesystem::path memory = "/dev/shm";
+        const bool useMemory = inMemory && std::filesystem::is_directory(memory, ec);
+        path = (useMemory ? memory : std::filesystem::temp_directory_path()) / ("seishun-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(path);
     }
     ~ScratchDir() {

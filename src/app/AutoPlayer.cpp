@@ -153,13 +153,11 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
 
         // Read afresh each frame (the follow-ups read are remembered): an answer button is only
         // known by the choice that made it, and a later choice may stand where an earlier one was.
+        // The choice's object is named after the conversation the record names.
         answers.clear();
-        if (conversation) {
-            for (eng::Object* root : world.roots()) {
-                if (const auto* offered = root->getInChildren<seishun::ChoicePresenter>()) {
-                    answers = reader.outlooks(world, *offered);
-                    break;
-                }
+        if (const auto& convName = seishun::saveStore(world).Status.ConvName; conversation && !convName.empty()) {
+            if (const eng::Object* choiceObject = world.find(convName + "(Clone)")) {
+                if (const auto* offered = choiceObject->get<seishun::ChoicePresenter>()) answers = reader.outlooks(world, *offered);
             }
         }
         const auto choice = policy->choose(PlayMoment{scene, controls, seishun::saveStore(world).Status, answers}, random);

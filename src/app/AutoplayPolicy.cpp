@@ -63,6 +63,14 @@ Choice bestAnswer(const PlayMoment& moment, float AnswerOutlook::*first, float A
     return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(random)];
 }
 
+// Reading a conversation, a player mostly taps on; now and then a reading control.
+Choice readOn(const PlayMoment& moment, std::mt19937_64& random) {
+    if (std::uniform_int_distribution<int>(0, 9)(random) != 0) return std::nullopt;
+    return uniform(moment, random);
+}
+
+bool isConversation(std::string_view scene) { return scene == seishun::kConversationScene || scene == seishun::kMovieScene; }
+
 bool hpLow(const seishun::Mystatus& s) { return s.MAXHP > 0 && s.HP < 0.35F * s.MAXHP; }
 
 class RandomPolicy final : public AutoplayPolicy {
@@ -79,6 +87,7 @@ public:
         const seishun::Mystatus& s = moment.status;
         if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
+        if (isConversation(moment.scene)) return readOn(moment, random);
         if (auto study = named(moment, naniwo::kStudy)) return study;
         const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, naniwo::kStudyJapanese},
                                                                         {s.Math, naniwo::kStudyMath},
@@ -112,6 +121,7 @@ public:
         static constexpr std::array<std::string_view, 3> kPeople = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::road, &AnswerOutlook::university, random)) return answer;
+        if (isConversation(moment.scene)) return readOn(moment, random);
         if (auto study = named(moment, naniwo::kStudy)) return study;
         return uniform(moment, random);
     }

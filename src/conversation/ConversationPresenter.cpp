@@ -128,7 +128,11 @@ void ConversationPresenter::update() {
 
 void ConversationPresenter::typeNextCharacter() {
     if (static_cast<std::size_t>(messageNum) >= lineCount()) return;
-    const auto characters = eng::text::characters(SerihuList[static_cast<std::size_t>(messageNum)]);
+    if (const std::string& line = SerihuList[static_cast<std::size_t>(messageNum)]; line != typingLine_ || typingCharacters_.empty()) {
+        typingLine_ = line;
+        typingCharacters_ = eng::text::characters(line);
+    }
+    const std::vector<std::string>& characters = typingCharacters_;
     eng::Label* label = messageText.get();
     if (label == nullptr) throw eng::EngineError("the line's label \"" + std::string(kSerihuText) + "\" is gone");
     if (static_cast<std::size_t>(nowTextNum) < characters.size()) label->text += characters[static_cast<std::size_t>(nowTextNum)];

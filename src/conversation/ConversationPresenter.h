@@ -119,6 +119,9 @@ private:
     [[nodiscard]] std::size_t lineCount() const { return SerihuList.size(); }
 
     double autoElapsed_ = 0;  // seconds since the current line was finished, in auto mode
+    // The line being typed, split into characters once rather than at every character.
+    std::string typingLine_;
+    std::vector<std::string> typingCharacters_;
 };
 
 } // namespace seishun

@@ -4,6 +4,7 @@
 #include "platform/World.h"
 
 #include <limits>
+#include <string>
 
 namespace seishun {
 
@@ -47,10 +48,25 @@ bool ReadLines::flush() {
     return true;
 }
 
+// Written once a second while reading goes on, and the file grows with every line read: the
+// text is put together directly (the same bytes a JSON object of arrays dumps, keys in order)
+// rather than through a document of every entry.
 std::string ReadLines::write(const Lines& lines) {
-    eng::Json out = eng::Json::object();
-    for (const auto& [conversation, numbers] : lines) out[conversation] = eng::Json(std::vector<int>(numbers.begin(), numbers.end()));
-    return out.dump(-1, ' ', false, eng::Json::error_handler_t::replace);
+    std::string out = "{";
+    for (const auto& [conversation, numbers] : lines) {
+        if (out.size() > 1) out += ',';
+        out += eng::Json(conversation).dump(-1, ' ', false, eng::Json::error_handler_t::replace);
+        out += ":[";
+        bool first = true;
+        for (const int number : numbers) {
+            if (!first) out += ',';
+            first = false;
+            out += std::to_string(number);
+        }
+        out += ']';
+    }
+    out += '}';
+    return out;
 }
 
 bool ReadLines::read(std::string_view text, Lines& lines, std::string& fault) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace eng {
@@ -79,6 +80,8 @@ private:
     friend class World;
     friend class Component;
     void attachComponent(std::shared_ptr<Component> component);
+    template <class T>
+    static T* componentAs(Component* c);
     void markDestroyed();
     void notifyActivation(bool becameActive);
 
@@ -101,11 +104,23 @@ T& Object::add(Args&&... args) {
     return raw;
 }
 
+// A component of a final class is that class exactly: its type is compared directly, which
+// costs far less than a cast that searches the class graph (this is asked of every object in
+// every frame's input and layout passes).
+template <class T>
+T* Object::componentAs(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+
 template <class T>
 T* Object::get() const {
     for (const auto& c : components_) {
         if (c->removed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        if (auto* typed = componentAs<T>(c.get())) return typed;
     }
     return nullptr;
 }
@@ -131,7 +146,7 @@ std::vector<T*> Object::getAll() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->removed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+        if (auto* typed = componentAs<T>(c.get())) out.push_back(typed);
     }
     return out;
 }

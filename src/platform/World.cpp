@@ -153,6 +153,8 @@ void World::registerComponent(Component& component) {
     components_.push_back({&component, component.weak_from_this()});
     if (dynamic_cast<GridContainer*>(&component) != nullptr) {
         grids_.push_back(std::static_pointer_cast<GridContainer>(component.shared_from_this()));
+    } else if (dynamic_cast<Camera*>(&component) != nullptr) {
+        cameras_.push_back(std::static_pointer_cast<Camera>(component.shared_from_this()));
     }
     // Woken after the callback that added it returns (or at the end of the scene build or
     // template), so that the fields it is given right after being added are set by then.
@@ -310,6 +312,7 @@ void World::flushDestroys() {
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](const auto& e) { return e.alive.expired(); }),
                       components_.end());
     grids_.erase(std::remove_if(grids_.begin(), grids_.end(), [](const auto& w) { return w.expired(); }), grids_.end());
+    cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), [](const auto& w) { return w.expired(); }), cameras_.end());
 }
 
 // ---- Input -----------------------------------------------------------------------------------
@@ -330,15 +333,14 @@ void World::collectInteractables(Object& object, std::vector<Object*>& out) cons
 
 Object* World::hitTest(Vec2 point) const {
     // Drawing order: roots in order, canvases by sort order; the last drawn is the topmost.
-    std::vector<Object*> ordered;
-    for (const auto& root : roots_) ordered.push_back(root.get());
-    std::stable_sort(ordered.begin(), ordered.end(), [](Object* a, Object* b) {
-        const auto* ca = a->get<Canvas>();
-        const auto* cb = b->get<Canvas>();
-        return (ca != nullptr ? ca->sortOrder : 0) < (cb != nullptr ? cb->sortOrder : 0);
-    });
+    std::vector<std::pair<decltype(Canvas::sortOrder), Object*>> ordered;
+    for (const auto& root : roots_) {
+        const auto* canvas = root->get<Canvas>();
+        ordered.emplace_back(canvas != nullptr ? canvas->sortOrder : 0, root.get());
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Object*> interactables;
-    for (Object* root : ordered) collectInteractables(*root, interactables);
+    for (const auto& [order, root] : ordered) collectInteractables(*root, interactables);
     for (auto it = interactables.rbegin(); it != interactables.rend(); ++it) {
         const Vec3 centre = (*it)->position();
         const Vec3 scale = (*it)->lossyScale();
@@ -435,6 +437,23 @@ void World::processInput(const FrameInput& input) {
 bool World::keyUnclaimed(Key key) const { return std::find(unclaimedKeys_.begin(), unclaimedKeys_.end(), key) != unclaimedKeys_.end(); }
 
 Camera* World::mainCamera() const {
+    // Asked by every scaled canvas in every frame: with the one camera a scene usually has, the
+    // answer is that camera's own state, without searching the tree.
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (const auto& weak : cameras_) {
+        Camera* camera = weak.lock().get();  // the world holds every live component: no dangling
+        if (camera == nullptr || camera->removed_ || camera->object_->destroyed_) continue;
+        only = camera;
+        ++candidates;
+    }
+    if (candidates == 0) return nullptr;
+    if (candidates == 1) {
+        // The search below would find it exactly when it is main, the first camera of its object
+        // and shown with all its parents.
+        const bool first = only->object_->get<Camera>() == only;
+        if (first) return only->isMain && only->object_->activeInHierarchy() ? only : nullptr;
+    }
     std::vector<Object*> stack;
     for (const auto& r : roots_) stack.push_back(r.get());
     while (!stack.empty()) {

@@ -196,6 +196,7 @@ private:
     };
     std::vector<ComponentEntry> components_;
     std::vector<std::weak_ptr<GridContainer>> grids_;    // the same order, laid out each frame
+    std::vector<std::weak_ptr<Camera>> cameras_;         // the same order, for the main camera's search
     std::vector<std::weak_ptr<Component>> pendingWake_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     bool componentsRemoved_ = false;

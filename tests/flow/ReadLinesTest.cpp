@@ -76,3 +76,16 @@ TEST(ReadLines, ABrokenFileIsIgnoredWithALogLine) {
 }
 
 } // namespace
+
+// The file's text is the JSON object of arrays, and reads back as the lines written, whatever
+// the names hold.
+TEST(ReadLines, TheFileTextIsTheJsonObjectOfTheLines) {
+    const seishun::ReadLines::Lines lines = {{"Kiryu2", {0, 1, 12}}, {"Empty", {}}, {"Quote\"And\\Slash", {3}}, {"花子", {7}}};
+    const std::string text = seishun::ReadLines::write(lines);
+    EXPECT_EQ(text, R"({"Empty":[],"Kiryu2":[0,1,12],"Quote\"And\\Slash":[3],"花子":[7]})");
+    seishun::ReadLines::Lines back;
+    std::string fault;
+    ASSERT_TRUE(seishun::ReadLines::read(text, back, fault)) << fault;
+    EXPECT_EQ(back, lines);
+    EXPECT_EQ(seishun::ReadLines::write({}), "{}");
+}
