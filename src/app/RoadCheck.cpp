@@ -131,11 +131,18 @@ bool RoadCheck::reachedSettingFlag(std::string_view flag, std::string_view state
 std::vector<std::string> RoadCheck::faults() {
     walk();
     std::vector<std::string> out;
+    unreachedTemplates(out);
     ungrantedCareers(out);
     ungrantedEndings(out);
     girlfriendsNeverDating(out);
     ungrantedRewards(out);
     return out;
+}
+
+void RoadCheck::unreachedTemplates(std::vector<std::string>& out) const {
+    for (const auto& [name, t] : templates_) {
+        if (reached_.count(name) == 0) out.push_back(name + std::string(kJson) + ": nothing leads to it, so no game can show it");
+    }
 }
 
 // A career sticks where the routing writes it: on the common test's date, or at the end of a

@@ -49,6 +49,7 @@ private:
     [[nodiscard]] std::vector<std::string> nextEpisodes(const std::string& templateName, const seishun::ConversationTemplate& t) const;
     [[nodiscard]] bool reachedSettingFlag(std::string_view flag, std::string_view state) const;
 
+    void unreachedTemplates(std::vector<std::string>& out) const;
     void ungrantedCareers(std::vector<std::string>& out) const;
     void ungrantedEndings(std::vector<std::string>& out) const;
     void girlfriendsNeverDating(std::vector<std::string>& out) const;

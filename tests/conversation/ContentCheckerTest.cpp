@@ -141,6 +141,16 @@ struct RoadsCheck : ContentCheck {
     }
 };
 
+TEST_F(RoadsCheck, ReportsTheTemplatesNothingReaches) {
+    EXPECT_TRUE(reported("ALLConversation/Kiryu/Kiryu3Bad.json: nothing leads to it, so no game can show it"));
+    EXPECT_TRUE(reported("ALLConversation/Ueno/Ueno9.json: nothing leads to it, so no game can show it"));
+    // Reached: a choice's answers, the flag's own form of a name, the test result's answers.
+    for (const char* name : {"Kiryu/Kiryu2-2.json", "Kiryu/Kiryu9.json", "Kiryu/Kiryu9Finished.json", "CenterFinished/Keio.json",
+                             "CenterFinished/Osaka.json", "Special/Draft1.json"}) {
+        EXPECT_FALSE(mentions(std::string(name) + ": nothing leads")) << name;
+    }
+}
+
 TEST_F(RoadsCheck, ReportsTheCareersNoRoadGrants) {
     const auto careerFault = [](std::string_view career) {
         return "career \"" + std::string(career) +
