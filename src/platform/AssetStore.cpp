@@ -144,7 +144,10 @@ std::vector<std::string> AssetStore::list(std::string_view folder, std::string_v
         for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file() || it->path().extension() != extension) continue;
-            auto rel = std::filesystem::relative(it->path(), root, ec).generic_string();
+            // The walk's paths lie below the real root as spelled, so the name is read off
+            // lexically; std::filesystem::relative would make every file's path real again.
+            auto rel = it->path().lexically_relative(root).generic_string();
+            if (rel.size() <= extension.size()) continue;
             rel.resize(rel.size() - extension.size());
             names.insert(rel);
         }

@@ -102,6 +102,10 @@ TEST_F(AssetStoreTest, ALinkTurnedOutwardsAfterTheFirstLookupStillLeadsInside) {
 TEST_F(AssetStoreTest, ListsNamesUnderAFolderAcrossRoots) {
     EXPECT_EQ(store->list("ALLConversation", ".json"), (std::vector<std::string>{"ALLConversation/General/Studied"}));
     EXPECT_TRUE(store->list("NoSuchFolder", ".json").empty());
+    writeFile(dir.path() / "mods/ALLConversation/Mod/Deep/Extra.json", "mod");
+    writeFile(dir.path() / "assets/ALLConversation/General/Notes.txt", "not a template");
+    EXPECT_EQ(store->list("ALLConversation", ".json"),
+              (std::vector<std::string>{"ALLConversation/General/Studied", "ALLConversation/Mod/Deep/Extra"}));
 }
 
 TEST_F(AssetStoreTest, ReadsAPicturesSizeFromItsHeader) {
