@@ -48,6 +48,7 @@ public:
     [[nodiscard]] bool fullscreen() const override { return false; }
     void setFullscreen(bool) override {}
     [[nodiscard]] std::optional<std::string> saveScreenshot(const std::filesystem::path&) override { return "not in a benchmark"; }
+    void preparePictures(std::span<const std::string> pictures) override { renderer_->prepare(pictures); }
 
 private:
     eng::World& world_;

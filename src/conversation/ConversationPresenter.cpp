@@ -81,6 +81,14 @@ void ConversationPresenter::awake() {
     NowTextSpeed = typingInterval();
     skipLines();
     HappySet(messageNum);
+    // The later lines' figures and backgrounds are made ready while the first is read.
+    std::vector<std::string> pictures;
+    for (const auto* list : {&LeftHumans, &RightHumans, &BackGrounds}) {
+        for (const std::string& name : *list) {
+            if (!name.empty() && std::find(pictures.begin(), pictures.end(), name) == pictures.end()) pictures.push_back(name);
+        }
+    }
+    world().display().preparePictures(pictures);
     const Mystatus& status = record();
     for (auto& line : SerihuList) {
         line = eng::text::replaceAll(std::move(line), kNamePlaceholder, status.NAME);

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace eng {
 
-// What the game may ask of the screen it is shown on: fullscreen, and a picture of the frame.
+// What the game may ask of the screen it is shown on: fullscreen, a picture of the frame, and
+// pictures made ready ahead of their first drawing.
 // The window implements it; headless runs have a stand-in that remembers the fullscreen wish
 // and writes pictures only where a backend gives it a way to draw.
 class Display {
@@ -16,6 +18,10 @@ public:
     virtual void setFullscreen(bool on) = 0;
     // Writes a PNG of the current frame; the fault, or nothing.
     [[nodiscard]] virtual std::optional<std::string> saveScreenshot(const std::filesystem::path& file) = 0;
+    // Pictures that are about to be shown (a scene's, a conversation's): the window decodes them
+    // off the frame thread so that their first drawing does not wait for it. Nothing is shown
+    // differently or later for it; a picture not ready when drawn is finished then.
+    virtual void preparePictures(std::span<const std::string> /*pictures*/) {}
 };
 
 // The headless stand-in.

@@ -6,7 +6,9 @@
 #include "platform/widgets/Camera.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/GridContainer.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/SpriteRenderer.h"
 #include "platform/widgets/Toggle.h"
 
 #include <algorithm>
@@ -145,6 +147,30 @@ void World::applySceneLoad() {
     guard(nullptr, "building scene " + name, [&] { it->second(*this); });
     --buildDepth_;
     wakePending();
+    prepareScenePictures();
+}
+
+namespace {
+void collectPictures(const Object& object, std::vector<std::string>& names) {
+    for (const auto& component : object.components()) {
+        const std::string* picture = nullptr;
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) picture = &image->picture;
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) picture = &sprite->picture;
+        if (picture != nullptr && !picture->empty() && std::find(names.begin(), names.end(), *picture) == names.end()) {
+            names.push_back(*picture);
+        }
+    }
+    for (const Object* child : object.children()) collectPictures(*child, names);
+}
+} // namespace
+
+void World::prepareScenePictures() {
+    // Hidden panels and menus too: they are what would otherwise be decoded when first opened.
+    std::vector<std::string> names;
+    for (const auto& root : roots_) {
+        if (!root->destroyed_) collectPictures(*root, names);
+    }
+    if (!names.empty()) display().preparePictures(names);
 }
 
 // ---- Components ------------------------------------------------------------------------------

@@ -180,6 +180,8 @@ private:
     void flushDestroys();
     void applySceneLoad();
     [[nodiscard]] bool sceneGateOpen() const;
+    // Hands the pictures of the built scene's objects to the display to make ready.
+    void prepareScenePictures();
     [[nodiscard]] Object* hitTest(Vec2 point) const;
     void press(Object& target);
     void collectInteractables(Object& object, std::vector<Object*>& out) const;

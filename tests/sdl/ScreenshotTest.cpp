@@ -188,6 +188,34 @@ TEST_F(SoftwareRendering, AMissingPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_NE(log.lines()[0].find("UI/NoSuchPicture"), std::string::npos);
 }
 
+TEST_F(SoftwareRendering, PicturesMadeReadyAheadDrawAsAnyOtherAndAMissingOneIsLoggedOnce) {
+    eng::AssetStore assets({testing_support::gameAssets()}, log);
+    auto fonts = eng::sdl::FontSet::fromFile(log, "/nonexistent.ttf");
+    const std::vector<std::string> pictures = {"BackGround/Classroom", "NewConv/Kiryu", "UI/NoSuchPicture"};
+    auto drawn = [&](bool ahead, int framesBetween) {
+        eng::sdl::SdlRenderer renderer(sdl, assets, log, *fonts);
+        if (ahead) renderer.prepare(pictures);
+        for (int frame = 0; frame <= framesBetween; ++frame) renderer.clear({0, 0, 0, 255});
+        for (const std::string& picture : pictures) renderer.drawPicture(picture, {10, 5, 120, 80}, true, {255, 255, 255, 200});
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            pixels.insert(pixels.end(), row, row + surface->w);
+        }
+        return pixels;
+    };
+    log.clear();
+    const auto plain = drawn(false, 0);
+    EXPECT_EQ(log.lines().size(), 1U);
+    EXPECT_GT(litPixels(), 1000);
+    for (int framesBetween : {0, 1, 5}) {
+        log.clear();
+        EXPECT_EQ(drawn(true, framesBetween), plain) << framesBetween << " frames between";
+        ASSERT_EQ(log.lines().size(), 1U) << framesBetween;
+        EXPECT_NE(log.lines()[0].find("UI/NoSuchPicture"), std::string::npos);
+    }
+}
+
 TEST_F(SoftwareRendering, WithoutAFontTextIsLeftOutAndNothingBreaks) {
     eng::AssetStore assets({testing_support::gameAssets()}, log);
     auto fonts = eng::sdl::FontSet::fromFile(log, "/nonexistent.ttf");

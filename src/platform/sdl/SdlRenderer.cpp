@@ -38,6 +38,32 @@ void mirror(SDL_Surface& argb) {
 
 std::size_t bytesOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 
+// Reads a PNG into the renderer's pixel format and sees whether it needs blending. Runs on the
+// worker as well as on the frame thread: it touches nothing but the file and its own surfaces
+// (SDL keeps its error text per thread).
+SdlRenderer::Decoded decode(const std::string& file) {
+    SdlRenderer::Decoded decoded;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded != nullptr) SDL_FreeSurface(loaded);
+    if (argb == nullptr) {
+        decoded.error = IMG_GetError();
+        return decoded;
+    }
+    decoded.argb.reset(argb);
+    decoded.opaque = allOpaque(*argb);
+    return decoded;
+}
+
+} // namespace
+
+void SdlRenderer::SurfaceFree::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+namespace {
+
+// Textures made a frame from pictures the worker has finished, before they are drawn.
+constexpr int kAdoptedPerFrame = 1;
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& log, FontSet& fonts)
@@ -46,9 +72,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& 
     IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ahead_ = std::make_unique<WorkAhead<Decoded>>(&decode);
 }
 
 SdlRenderer::~SdlRenderer() {
+    ahead_.reset();
     for (auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
     for (auto& [name, picture] : pictures_) {
         if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
@@ -66,6 +94,15 @@ ScreenSize SdlRenderer::screenSize() const {
 void SdlRenderer::clear(Color colour) {
     ++frame_;
     text_.beginFrame();
+    for (int i = 0; i < kAdoptedPerFrame; ++i) {
+        auto done = ahead_->takeAnyDone();
+        if (!done) break;
+        // One that cannot be read is left for its drawing to find and log, as any other.
+        if (done->second.argb == nullptr || pictures_.count(done->first) != 0) continue;
+        Picture& picture = pictures_[done->first];
+        picture.lastUsed = frame_;
+        if (adopt(picture, std::move(done->second))) pictures_.erase(done->first);
+    }
     evict();
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(renderer_);
@@ -80,6 +117,14 @@ void SdlRenderer::fillRect(const PixelRect& rect, Color colour) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
+void SdlRenderer::prepare(std::span<const std::string> pictures) {
+    for (const std::string& name : pictures) {
+        if (name.empty() || pictures_.count(name) != 0 || !AssetStore::isSafeName(name)) continue;
+        // Looked up here, on the frame thread; the worker only reads the file.
+        if (const auto file = assets_.resolve(name, ".png")) ahead_->request(name, file->string());
+    }
+}
+
 SdlRenderer::Picture& SdlRenderer::pictureFor(const std::string& name) {
     auto [it, fresh] = pictures_.try_emplace(name);
     Picture& picture = it->second;
@@ -90,29 +135,32 @@ SdlRenderer::Picture& SdlRenderer::pictureFor(const std::string& name) {
         log_.error("picture '" + name + "' is missing; it is not drawn");
         return picture;
     }
-    SDL_Surface* loaded = IMG_Load(file->c_str());
-    SDL_Surface* argb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded != nullptr) SDL_FreeSurface(loaded);
-    if (argb != nullptr) picture.texture = SDL_CreateTextureFromSurface(renderer_, argb);
-    if (picture.texture == nullptr) {
-        log_.error("picture '" + name + "' cannot be read (" + file->string() + "): " + IMG_GetError());
-        if (argb != nullptr) SDL_FreeSurface(argb);
-        return picture;
+    // Decoded ahead, waited for while the worker is on it, or decoded here.
+    auto decoded = ahead_->take(name);
+    if (auto fault = adopt(picture, decoded ? std::move(*decoded) : decode(file->string()))) {
+        log_.error("picture '" + name + "' cannot be read (" + file->string() + "): " + *fault);
     }
-    picture.width = argb->w;
-    picture.height = argb->h;
-    picture.opaque = allOpaque(*argb);
-    picture.bytes = bytesOf(argb->w, argb->h);
+    return picture;
+}
+
+std::optional<std::string> SdlRenderer::adopt(Picture& picture, Decoded decoded) {
+    if (decoded.argb == nullptr) return decoded.error;
+    SDL_Surface& argb = *decoded.argb;
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, &argb);
+    if (picture.texture == nullptr) return std::string(SDL_GetError());
+    picture.width = argb.w;
+    picture.height = argb.h;
+    picture.opaque = decoded.opaque;
+    picture.bytes = bytesOf(argb.w, argb.h);
     if (software_) {
-        picture.pixels = argb;
+        // Kept as the source of scaled copies.
+        picture.pixels = decoded.argb.release();
         picture.bytes *= 2;
-    } else {
-        SDL_FreeSurface(argb);
     }
     pictureBytes_ += picture.bytes;
     // Pictures are drawn at about half their size; smooth filtering keeps them clean.
     SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-    return picture;
+    return std::nullopt;
 }
 
 SDL_Texture* SdlRenderer::scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX) {

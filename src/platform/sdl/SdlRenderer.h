@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/Renderer.h"
+#include "platform/WorkAhead.h"
 #include "platform/sdl/TextPainter.h"
 
 #include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -24,8 +28,10 @@ class FontSet;
 // screenshots). Pictures are loaded by asset name on first use and kept; a picture that is
 // missing or unreadable is logged once and draws nothing. Opaque pictures are copied without
 // blending. On a software renderer, where scaling and mirroring while drawing are slow, a
-// picture is scaled (and mirrored) once to the way it is drawn and that copy is kept while used. The SDL renderer and
-// the fonts are the caller's and must outlive this.
+// picture is scaled (and mirrored) once to the way it is drawn and that copy is kept while used.
+// Pictures asked for ahead (`prepare`) are decoded by a worker thread; the frame thread only
+// makes their textures, one a frame, or at once when one is drawn. The SDL renderer and the
+// fonts are the caller's and must outlive this.
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& log, FontSet& fonts);
@@ -46,6 +52,20 @@ public:
 
     [[nodiscard]] std::size_t loadedPictures() const { return pictures_.size(); }
 
+    // Decodes these pictures off the frame thread, so that their first drawing only makes a
+    // texture. Names already loaded, asked for or unsafe are passed over.
+    void prepare(std::span<const std::string> pictures);
+
+    // A picture decoded into the renderer's pixel format: what the worker hands over.
+    struct SurfaceFree {
+        void operator()(SDL_Surface* surface) const;
+    };
+    struct Decoded {
+        std::unique_ptr<SDL_Surface, SurfaceFree> argb;  // null: unreadable
+        bool opaque = false;
+        std::string error;
+    };
+
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null: missing, logged when first asked for
@@ -62,6 +82,8 @@ private:
         unsigned long long lastUsed = 0;
     };
     Picture& pictureFor(const std::string& name);
+    // Makes the texture of a decoded picture; the fault when there is none to make.
+    [[nodiscard]] std::optional<std::string> adopt(Picture& picture, Decoded decoded);
     SDL_Texture* scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX);
     void evict();
 
@@ -74,6 +96,7 @@ private:
     std::unordered_map<std::string, Scaled> scaled_;  // "width:height:name", "widthf:..." mirrored
     std::size_t pictureBytes_ = 0;
     unsigned long long frame_ = 0;
+    std::unique_ptr<WorkAhead<Decoded>> ahead_;  // last: its worker stops before the rest goes
 };
 
 } // namespace eng::sdl

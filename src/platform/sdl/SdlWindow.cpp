@@ -233,6 +233,8 @@ std::optional<std::string> SdlWindow::saveScreenshot(const std::filesystem::path
     return eng::sdl::saveScreenshot(world_, file.string(), outputSize());
 }
 
+void SdlWindow::preparePictures(std::span<const std::string> pictures) { drawing_->prepare(pictures); }
+
 void SdlWindow::updateTextInput() {
     Object* field = world_.focusedInput();
     if (field == nullptr) {

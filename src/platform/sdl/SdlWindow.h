@@ -75,6 +75,7 @@ public:
     [[nodiscard]] bool fullscreen() const override;
     void setFullscreen(bool on) override;
     [[nodiscard]] std::optional<std::string> saveScreenshot(const std::filesystem::path& file) override;
+    void preparePictures(std::span<const std::string> pictures) override;
 
 private:
     SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer);
