@@ -160,7 +160,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
                 if (const auto* offered = choiceObject->get<seishun::ChoicePresenter>()) answers = reader.outlooks(world, *offered);
             }
         }
-        const auto choice = policy->choose(PlayMoment{scene, controls, seishun::saveStore(world).Status, answers}, random);
+        const auto choice = policy->choose(PlayMoment{scene, controls, seishun::saveStore(world).Status, answers, &world}, random);
         if (choice && *choice < controls.size()) {
             world.queuePress(*controls[*choice]);
             backend.step();

@@ -32,6 +32,31 @@ struct GameResult {
     std::vector<std::pair<int, int>> examScores;  // (date, score) as the exams were sat
     std::vector<std::string> conversationsShown;
     double gameSeconds = 0;
+
+    // As a worker hands a game back (one JSON line).
+    static constexpr bool kJsonRecord = true;
+    template <class V>
+    void fields(V& v) {
+        v("seed", seed);
+        v("outcome", outcome);
+        v("why", why);
+        v("lastScene", lastScene);
+        v("convName", convName);
+        v("errors", errors);
+        v("weeks", weeks);
+        v("career", career);
+        v("ending", ending);
+        v("finishedPeople", finishedPeople);
+        v("subjects", subjects);
+        v("flagStates", flagStates);
+        v("examScores", examScores);
+        v("conversationsShown", conversationsShown);
+        v("gameSeconds", gameSeconds);
+    }
+    [[nodiscard]] std::optional<std::string> domainFault() const {
+        if (outcome < GameOutcome::Finished || outcome > GameOutcome::Failed) return "outcome out of range";
+        return std::nullopt;
+    }
 };
 
 struct AutoPlayerSettings {

@@ -1,6 +1,7 @@
 #include "app/AutoplayPolicy.h"
 
 #include "app/BattleTactics.h"
+#include "app/MazeTactics.h"
 #include "daily/NaniwoNames.h"
 #include "platform/Object.h"
 #include "state/Mystatus.h"
@@ -71,21 +72,25 @@ Choice readOn(const PlayMoment& moment, std::mt19937_64& random) {
 
 bool isConversation(std::string_view scene) { return scene == seishun::kConversationScene || scene == seishun::kMovieScene; }
 
-bool hpLow(const seishun::Mystatus& s) { return s.MAXHP > 0 && s.HP < 0.35F * s.MAXHP; }
+// Low HP, or mental strength running out (none left at the start of a week ends the game).
+bool needsRest(const seishun::Mystatus& s) {
+    return (s.MAXHP > 0 && s.HP < 0.35F * s.MAXHP) || (s.MAXMENTAL > 0 && s.MENTAL < 0.35F * s.MAXMENTAL);
+}
 
 class RandomPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override { return uniform(moment, random); }
 };
 
-// Studies the weakest subject every week, rests when HP runs low, fights in the maze, and answers
+// Studies the weakest subject every week, rests when HP or mental strength runs low, fights in the maze, and answers
 // choices for a place at a university first.
 class StudiousPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
         if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
+        if (moment.scene == seishun::kMazeScene) return maze_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
-        if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
+        if (auto rest = named(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
         if (auto study = named(moment, naniwo::kStudy)) return study;
@@ -101,6 +106,7 @@ public:
 
 private:
     BattleTactics tactics_;
+    MazeTactics maze_;
 };
 
 // Goes out whenever someone can be met and answers choices so as to stay on a character's good
@@ -109,8 +115,9 @@ class SocialPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
         if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
+        if (moment.scene == seishun::kMazeScene) return maze_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
-        if (auto rest = named(moment, naniwo::kLest); rest && hpLow(s)) return rest;
+        if (auto rest = named(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         // Nobody to meet this week: back, and something else for the rest of it.
         if (auto back = named(moment, naniwo::kBack2);
             back && moment.scene == seishun::kNaniwoScene && !named(moment, naniwo::kHuman1) && !named(moment, naniwo::kHuman2) && !named(moment, naniwo::kHuman3)) {
@@ -128,6 +135,7 @@ public:
 
 private:
     BattleTactics tactics_;
+    MazeTactics maze_;
     int nobodyOn_ = 0;
 };
 

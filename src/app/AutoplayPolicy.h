@@ -12,7 +12,8 @@
 
 namespace eng {
 class Object;
-}
+class World;
+} // namespace eng
 namespace seishun {
 class Mystatus;
 }
@@ -26,6 +27,7 @@ struct PlayMoment {
     std::span<eng::Object* const> controls;
     const seishun::Mystatus& status;  // the student being played
     std::span<const AnswerOutlook> answers = {};
+    const eng::World* world = nullptr;  // what the screen shows beyond its controls (the maze's map)
 };
 
 // How an automatic player chooses, as a player would: a control to press, or nothing to tap the

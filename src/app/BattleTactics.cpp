@@ -56,7 +56,9 @@ Choice strongestSubject(const PlayMoment& moment) {
 
 Choice BattleTactics::choose(const PlayMoment& moment, std::mt19937_64& random) {
     const seishun::Mystatus& s = moment.status;
-    const bool affordsMove = s.MENTAL >= seishun::BattleRules::kMoveCost;
+    // A week that starts with no mental strength left ends the game (the student shuts himself
+    // in): a move is made only while a good reserve stays after it.
+    const bool affordsMove = s.MENTAL - seishun::BattleRules::kMoveCost >= std::max(seishun::BattleRules::kMoveCost, 0.4F * s.MAXMENTAL);
 
     // The item window is open (the commands beneath it stay pressable).
     if (auto use = named(moment, seishun::kUseButton)) {

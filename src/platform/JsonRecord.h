@@ -6,7 +6,8 @@
 //
 // The writer, the reader and the scenario runner's `set` all walk that one list. Files are one
 // line, keys in declaration order, floats in their shortest round-trip form (52.3, never
-// 52.29999923706055), enumerations as their numbers. Reading sets the fields whose keys are
+// 52.29999923706055), enumerations as their numbers, pairs as arrays of two. Reading sets the
+// fields whose keys are
 // present; a value of the wrong JSON type, a slot array of the wrong length or text that is not
 // a JSON object refuses the whole record and leaves it unchanged. A record that also has
 //
@@ -28,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -50,6 +52,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsPair : std::false_type {};
+template <class A, class B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
 template <class T>
 struct IsArray : std::false_type {};
 template <class T, std::size_t N>
@@ -100,6 +106,8 @@ OrderedJson toJson(const T& value) {
         return OrderedJson(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return floatToJson(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return std::isfinite(value) ? OrderedJson(value) : OrderedJson(0);
     } else if constexpr (std::is_enum_v<T>) {
         return OrderedJson(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_integral_v<T>) {
@@ -110,6 +118,8 @@ OrderedJson toJson(const T& value) {
         OrderedJson o = OrderedJson::object();
         o["instanceID"] = value.instanceID;
         return o;
+    } else if constexpr (IsPair<T>::value) {
+        return OrderedJson::array({toJson(value.first), toJson(value.second)});
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
         OrderedJson a = OrderedJson::array();
         for (const auto& element : value) a.push_back(toJson(element));
@@ -154,16 +164,30 @@ bool fromJson(const Json& source, T& target, const std::string& key, std::string
         const double d = source.get<double>();
         if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return wrong("a number within float range");
         target = static_cast<float>(d);
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!source.is_number()) return wrong("a number");
+        const double d = source.get<double>();
+        if (!std::isfinite(d)) return wrong("a finite number");
+        target = d;
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         if (!source.is_number_integer()) return wrong("an integer");
         using Base = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>;
         using I = typename Base::type;
-        if (source.is_number_unsigned() ? source.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<I>::max())
-                                        : (source.get<std::int64_t>() < std::numeric_limits<I>::min() ||
-                                           source.get<std::int64_t>() > std::numeric_limits<I>::max())) {
-            return wrong("an integer in range");
+        // Compared in the widest type of the value's own sign, so that 64-bit fields of either
+        // sign keep their whole range.
+        if (source.is_number_unsigned()) {
+            const std::uint64_t u = source.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return wrong("an integer in range");
+            target = static_cast<T>(u);
+        } else {
+            const std::int64_t i = source.get<std::int64_t>();
+            const bool inRange = std::is_signed_v<I> ? i >= static_cast<std::int64_t>(std::numeric_limits<I>::min()) &&
+                                                           i <= static_cast<std::int64_t>(std::numeric_limits<I>::max())
+                                                     : i >= 0 && static_cast<std::uint64_t>(i) <=
+                                                                     static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+            if (!inRange) return wrong("an integer in range");
+            target = static_cast<T>(i);
         }
-        target = static_cast<T>(source.get<std::int64_t>());
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!source.is_string()) return wrong("a string");
         target = source.get<std::string>();
@@ -172,6 +196,13 @@ bool fromJson(const Json& source, T& target, const std::string& key, std::string
         auto it = source.find("instanceID");
         if (it == source.end()) return wrong("an object with \"instanceID\"");
         return fromJson(*it, target.instanceID, key + ".instanceID", error);
+    } else if constexpr (IsPair<T>::value) {
+        if (!source.is_array() || source.size() != 2) return wrong("an array of two");
+        T value = target;
+        if (!fromJson(source[0], value.first, key + "[0]", error) || !fromJson(source[1], value.second, key + "[1]", error)) {
+            return false;
+        }
+        target = std::move(value);
     } else if constexpr (IsVector<T>::value) {
         if (!source.is_array()) return wrong("an array");
         T values;

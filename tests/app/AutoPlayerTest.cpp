@@ -115,20 +115,25 @@ TEST(AutoPlayer, UnknownPolicyIsRefused) { EXPECT_EQ(app::makeAutoplayPolicy("la
 
 TEST(AutoPlayer, ResultsCrossTheWorkerPipeWhole) {
     app::GameResult game;
-    game.seed = 42;
+    game.seed = UINT64_MAX;  // seeds are any 64-bit number
     game.outcome = app::GameOutcome::Stuck;
     game.convName = "StaticEvent3073";
     game.errors = {"[error] x"};
     game.subjects = {1, 2, 3, 4, 5};
     game.examScores = {{1074, 3}};
+    game.gameSeconds = 13914.7;
     const auto back = app::gameResultFromJson(app::gameResultToJson(game));
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->seed, 42u);
+    EXPECT_EQ(back->seed, UINT64_MAX);
     EXPECT_EQ(back->outcome, app::GameOutcome::Stuck);
     EXPECT_EQ(back->convName, game.convName);
     EXPECT_EQ(back->errors, game.errors);
     EXPECT_EQ(back->subjects, game.subjects);
     EXPECT_EQ(back->examScores, game.examScores);
+    EXPECT_EQ(back->gameSeconds, game.gameSeconds);
+    std::string outOfRange = app::gameResultToJson(game);
+    outOfRange.replace(outOfRange.find("\"outcome\":1"), 11, "\"outcome\":7");
+    EXPECT_FALSE(app::gameResultFromJson(outOfRange).has_value());
     EXPECT_FALSE(app::gameResultFromJson("{\"seed\":1}").has_value());
     EXPECT_FALSE(app::gameResultFromJson("not json").has_value());
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +81,37 @@ TEST(JsonRecord, ReadingSetsOnlyTheKeysThatArePresent) {
     ASSERT_EQ(eng::readRecord(R"({"Date":1073,"unknownKey":[1,2,3]})", s), std::nullopt);
     EXPECT_EQ(s.Date, 1073);
     EXPECT_EQ(s.NAME, "元の名前");
+}
+
+// Wide numbers and pairs: a 64-bit count of either sign at its limits, a double, a pair of ints.
+struct Wide {
+    std::uint64_t seed = 0;
+    std::int64_t offset = 0;
+    double seconds = 0;
+    std::vector<std::pair<int, int>> scores;
+
+    static constexpr bool kJsonRecord = true;
+    template <class V>
+    void fields(V& v) {
+        v("seed", seed);
+        v("offset", offset);
+        v("seconds", seconds);
+        v("scores", scores);
+    }
+    friend bool operator==(const Wide&, const Wide&) = default;
+};
+
+TEST(JsonRecord, WideNumbersAndPairsReadBack) {
+    const Wide original{UINT64_MAX, INT64_MIN, 13914.7, {{1074, 3}, {2123, 0}}};
+    const std::string line = eng::writeRecord(original);
+    EXPECT_EQ(line, R"({"seed":18446744073709551615,"offset":-9223372036854775808,"seconds":13914.7,"scores":[[1074,3],[2123,0]]})");
+    Wide read;
+    ASSERT_EQ(eng::readRecord(line, read), std::nullopt);
+    EXPECT_EQ(read, original);
+    for (const char* refused : {R"({"seed":-1})", R"({"scores":[[1,2,3]]})", R"({"scores":[[1,"x"]]})", R"({"seconds":"1"})"}) {
+        Wide unchanged;
+        EXPECT_TRUE(eng::readRecord(refused, unchanged).has_value()) << refused;
+    }
 }
 
 struct RefusalCase {
