@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 #include "conversation/ChoicePresenter.h"
+#include "conversation/ConversationPresenter.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
@@ -24,14 +25,22 @@ bool isAside(std::string_view scene, std::string_view name) {
     return std::any_of(asides.begin(), asides.end(), [&](const AsideControl& a) { return a.scene == scene && a.name == name; });
 }
 
-void collectControls(std::string_view scene, eng::Object& object, std::vector<eng::Object*>& out, eng::InputField*& field) {
+// The controls on screen, the name field, and the conversations on screen: a choice's follow-up
+// is shown in the choice's scene while the record still names the choice.
+void collectControls(std::string_view scene, eng::Object& object, std::vector<eng::Object*>& out, eng::InputField*& field,
+                     std::set<std::string>& shown) {
     if (object.destroyed() || !object.activeSelf()) return;
+    // A conversation's object is named after its template, with "(Clone)".
+    if (constexpr std::string_view kClone = "(Clone)"; object.name().ends_with(kClone) &&
+                                                       object.get<seishun::ConversationPresenter>() != nullptr) {
+        shown.insert(object.name().substr(0, object.name().size() - kClone.size()));
+    }
     if (const auto* button = object.get<eng::Button>(); button != nullptr && button->interactable && button->onClick &&
                                                        !isAside(scene, object.name())) {
         out.push_back(&object);
     }
     if (auto* input = object.get<eng::InputField>(); input != nullptr && input->interactable) field = input;
-    for (eng::Object* child : object.children()) collectControls(scene, *child, out, field);
+    for (eng::Object* child : object.children()) collectControls(scene, *child, out, field, shown);
 }
 
 // The names of the active objects, for the report of a game that stuck.
@@ -138,7 +147,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
 
         controls.clear();
         eng::InputField* field = nullptr;
-        for (eng::Object* root : world.roots()) collectControls(scene, *root, controls, field);
+        for (eng::Object* root : world.roots()) collectControls(scene, *root, controls, field, shown);
         // A player types a name into an empty field, or types it again when nothing else is offered.
         if (field != nullptr && (field->text().empty() || controls.empty())) {
             world.guard(nullptr, "autoplay.name", [&] { field->setText(kStudentName); });
