@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up (packages, configure, build) and runs every test: the fuzz targets for a few seconds
 # each (SEISHUN_FUZZ_SECONDS; 0 leaves them out), then the unit suites, the program's fault and
-# kill tests, scenario scripts and the content check. `./test.sh debug` runs them with
+# kill tests, scenario scripts and the content check, then the web version in a browser.
+# `./test.sh debug` runs them with
 # AddressSanitizer and UndefinedBehaviorSanitizer. A long fuzz run: tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,3 +14,9 @@ if [ "${SEISHUN_FUZZ_SECONDS:-3}" != 0 ]; then
   SEISHUN_PROGRAM="build/$preset/seishun" tools/fuzz.sh "${SEISHUN_FUZZ_SECONDS:-3}"
 fi
 ctest --preset "$preset" -j"${SEISHUN_JOBS:-$(nproc)}"
+# Last, the web version: built with emscripten (its libraries once, into build/web-libs/) and
+# played in headless chromium on a phone-shaped touch screen (tests/web/). SEISHUN_WEB=0 leaves
+# it out.
+if [ "${SEISHUN_WEB:-1}" != 0 ]; then
+  ./web.sh test
+fi

@@ -25,7 +25,16 @@ sources=(
   libsdl2-mixer=2.6.2+dfsg-2
 )
 
+# One machine-wide copy per version of this script, so that every checkout on a machine builds
+# them once; a checkout's own folder stays the cache the build reads.
+shared="${XDG_CACHE_HOME:-$HOME/.cache}/seishun/web-libs-$(sha256sum "$0" | cut -c1-16)"
+
 if [ -f "$prefix/.complete" ]; then exit 0; fi
+if [ -f "$shared/.complete" ]; then
+  rm -rf "$cache" && mkdir -p "$cache" && cp -a "$shared" "$prefix.new" && mv "$prefix.new" "$prefix"
+  echo "web: libraries taken from $shared"
+  exit 0
+fi
 rm -rf "$cache"
 mkdir -p "$cache/src" "$cache/build" "$prefix"
 
@@ -33,7 +42,8 @@ echo "web: fetching the libraries' source packages"
 (cd "$cache/src" && apt-get source --download-only -q "${sources[@]}" >/dev/null 2>"$cache/src/fetch.log") || {
   cat "$cache/src/fetch.log" >&2; exit 1; }
 for dsc in "$cache/src"/*.dsc; do
-  (cd "$cache/src" && dpkg-source --skip-debianization -x "$dsc" >/dev/null)
+  # (Without Debian's keyring dpkg-source cannot check the signatures; apt checked the files.)
+  (cd "$cache/src" && dpkg-source --skip-debianization -x "$dsc" >/dev/null 2>>"$cache/src/fetch.log")
 done
 srcdir() { ls -d "$cache/src/$1"-*/ | head -1; }
 
@@ -44,16 +54,17 @@ zlib_args=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/inclu
 png_args=(-DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include")
 sdl_args=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 
-# build NAME SOURCE-FOLDER CMAKE-ARGS...
+# build NAME SOURCE-FOLDER CMAKE-ARGS...; $only names the one target to build, installed by $place.
 build() {
   local name="$1" src="$2"; shift 2
   local started=$SECONDS
   echo "web: building $name"
   local dir="$cache/build/$name"
   mkdir -p "$dir"
+  local make_it=(cmake --build "$dir" -j"$jobs") put_it=(cmake --install "$dir")
+  if [ -n "${only:-}" ]; then make_it+=(--target "$only"); put_it=("$place" "$dir" "$src"); fi
   if ! { emcmake cmake -S "$src" -B "$dir" "${common[@]}" "$@" &&
-         cmake --build "$dir" -j"$jobs" &&
-         cmake --install "$dir"; } >"$dir/build.log" 2>&1; then
+         "${make_it[@]}" && "${put_it[@]}"; } >"$dir/build.log" 2>&1; then
     tail -40 "$dir/build.log" >&2
     echo "web: building $name failed (log: $dir/build.log)" >&2
     exit 1
@@ -66,8 +77,13 @@ build SDL2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -
 # The dfsg tree leaves out a resource file that zlib's CMake file names.
 zsrc="$(srcdir zlib)"
 mkdir -p "$zsrc/win32" && touch "$zsrc/win32/zlib1.rc"
-build zlib "$zsrc"
-rm -f "$prefix"/lib/libz.so* "$prefix"/lib/libz.js
+# Only the static library: zlib's shared one is a second libz.a under emscripten, and its test
+# programs race to link whichever is half written.
+place_zlib() {
+  mkdir -p "$prefix/lib" "$prefix/include"
+  cp "$1/libz.a" "$prefix/lib/" && cp "$1/zconf.h" "$2/zlib.h" "$prefix/include/"
+}
+only=zlibstatic place=place_zlib build zlib "$zsrc"
 
 build libpng "$(srcdir libpng1.6)" "${zlib_args[@]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DM_LIBRARY=
@@ -102,4 +118,7 @@ build SDL2_mixer "$(srcdir libsdl2-mixer)" "${sdl_args[@]}" -DSDL2MIXER_VENDORED
   -Dvorbisfile_LINK_LIBRARIES="$prefix/lib/libvorbis.a;$prefix/lib/libogg.a"
 
 printf '%s\n' "${sources[@]}" >"$prefix/.complete"
+if mkdir -p "$(dirname "$shared")" && rm -rf "$shared.$$" && cp -a "$prefix" "$shared.$$"; then
+  mv -T "$shared.$$" "$shared" 2>/dev/null || rm -rf "$shared.$$"
+fi
 echo "web: libraries ready in $prefix"
