@@ -2,8 +2,8 @@
 # Sets up (packages, configure, build) and runs every test: the fuzz targets for a few seconds
 # each (SEISHUN_FUZZ_SECONDS; 0 leaves them out), then the unit suites, the program's fault and
 # kill tests, scenario scripts and the content check, then the web version in a browser.
-# `./test.sh debug` runs them with
-# AddressSanitizer and UndefinedBehaviorSanitizer. A long fuzz run: tools/fuzz.sh.
+# `./test.sh debug` runs them with AddressSanitizer and UndefinedBehaviorSanitizer. A long fuzz
+# run: tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset="${1:-release}"
