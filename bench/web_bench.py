@@ -23,6 +23,8 @@ import browser_test  # noqa: E402
 import cdp  # noqa: E402
 import site_server  # noqa: E402
 
+# A phone held sideways at two device pixels to each CSS pixel.
+PHONE = dict(browser_test.PHONE, scale=2)
 PHONE_NETWORK = {"offline": False, "latency": 165, "downloadThroughput": 1_000_000, "uploadThroughput": 1_000_000}
 
 
@@ -39,7 +41,7 @@ def bundle(site):
 
 def first_title_frame(url, throttled):
     with cdp.Browser(extra_args=site_server.CHROMIUM_ARGS, timeout=120) as browser:
-        page = browser.open("about:blank", **browser_test.PHONE)
+        page = browser.open("about:blank", **PHONE)
         page.send("Network.enable")
         page.send("Network.setCacheDisabled", {"cacheDisabled": True})
         if throttled:
@@ -83,7 +85,7 @@ def main():
             label = "phone network (1 MB/s, 165 ms, CPU ×4)" if throttled else "unthrottled"
             print(f"| {label} | {ms:.0f} | {downloaded / 1e6:.2f} MB |")
         with cdp.Browser(extra_args=site_server.CHROMIUM_ARGS, timeout=120) as browser:
-            page = browser.open(url, **browser_test.PHONE)
+            page = browser.open(url, **PHONE)
             game = browser_test.Game(browser, page)
             game.wait_scene("TitleDummy")
             game.wait("seishunPage.laterArrived", "the rest of the data", 60)

@@ -100,6 +100,12 @@ std::optional<std::filesystem::path> AssetStore::resolve(std::string_view name, 
     return std::nullopt;
 }
 
+void AssetStore::forgetMissing() {
+    const std::lock_guard lock(lookupsLock_);
+    std::erase_if(lookups_, [](const auto& entry) { return entry.second.outcome == Lookup::Outcome::Missing; });
+    std::erase_if(sizeCache_, [](const auto& entry) { return !entry.second.has_value(); });
+}
+
 bool AssetStore::pictureExists(std::string_view name) const { return pictureSize(name).has_value(); }
 
 std::optional<ScreenSize> AssetStore::pictureSize(std::string_view name) const {

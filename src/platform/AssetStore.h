@@ -31,6 +31,10 @@ public:
     // lead outside.
     [[nodiscard]] std::optional<std::filesystem::path> resolve(std::string_view name, std::string_view extension) const;
 
+    // Forgets the names found missing so far, so that they are looked up again: for assets that
+    // arrive while the game runs (in a browser most of them come behind the title).
+    void forgetMissing();
+
     // True when the name is acceptable at all (no "..", absolute path, backslash or NUL).
     [[nodiscard]] static bool isSafeName(std::string_view name);
 

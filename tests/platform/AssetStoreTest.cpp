@@ -99,6 +99,21 @@ TEST_F(AssetStoreTest, ALinkTurnedOutwardsAfterTheFirstLookupStillLeadsInside) {
     EXPECT_EQ(store->readText("late"), std::nullopt);
 }
 
+TEST_F(AssetStoreTest, AFileThatArrivesLaterIsFoundOnceTheMissingAreForgotten) {
+    const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0,    0,   0,   8,   0,    0,    0,    4};
+    ASSERT_EQ(store->readText("Music/title"), std::nullopt);
+    ASSERT_FALSE(store->pictureExists("BackGround/Late"));
+    writeFile(dir.path() / "assets/Music/title.json", "late");
+    writeFile(dir.path() / "assets/BackGround/Late.png", std::string(reinterpret_cast<const char*>(header), sizeof header));
+    // Each name is looked up once, until the missing ones are forgotten; what was found stays.
+    EXPECT_EQ(store->readText("Music/title"), std::nullopt);
+    store->forgetMissing();
+    EXPECT_EQ(store->readText("Music/title"), "late");
+    EXPECT_EQ(store->pictureSize("BackGround/Late"), (eng::ScreenSize{8, 4}));
+    EXPECT_EQ(store->readText("Config/settings"), "settings");
+}
+
 TEST_F(AssetStoreTest, ListsNamesUnderAFolderAcrossRoots) {
     EXPECT_EQ(store->list("ALLConversation", ".json"), (std::vector<std::string>{"ALLConversation/General/Studied"}));
     EXPECT_TRUE(store->list("NoSuchFolder", ".json").empty());

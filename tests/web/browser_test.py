@@ -6,7 +6,9 @@ driven through its DevTools protocol (tools/browser/cdp.py).
 
 The title appears; a tap reaches the tutorial; a new student is named (Japanese typed into the
 page's own text box, with an input method's composition) and plays one week; reloading the page
-with the same profile continues that student; nothing is logged as a console error. Screenshots
+with the same profile continues that student; nothing is logged as a console error; a page
+whose browser keeps no data (no IndexedDB, as in a private window) gets the game's notice that
+saves cannot be kept. Screenshots
 go to build/web-test/. Exit status 0 when every step holds, 1 otherwise.
 """
 import os
@@ -22,8 +24,11 @@ import site_server  # noqa: E402
 
 SHOTS = os.path.join(ROOT, "build", "web-test")
 NAME = "青空かける"
-# A phone held sideways: CSS pixels, two device pixels to each.
-PHONE = dict(width=844, height=390, mobile=True, touch=True, scale=2)
+# A phone held sideways, in CSS pixels. The long journey runs at one device pixel to each (the
+# software rasteriser of a headless browser draws every pixel); the notice runs on a screen of
+# three to each, as a high-density phone has, and checks that the canvas follows it.
+PHONE = dict(width=844, height=390, mobile=True, touch=True, scale=1)
+DENSE_PHONE = dict(PHONE, scale=3)
 
 
 class Failure(AssertionError):
@@ -171,6 +176,30 @@ def second_visit(game):
     game.tap_object("Continue")
 
 
+HIDE_STORAGE = "Object.defineProperty(window, 'indexedDB', {get() { return undefined; }});"
+
+
+def refused_storage(browser, url):
+    """A browser that keeps no data for the page (as a private window may): the game says so."""
+    page = browser.open("about:blank", **DENSE_PHONE)
+    page.send("Page.addScriptToEvaluateOnNewDocument", {"source": HIDE_STORAGE})
+    page.goto(url)
+    game = Game(browser, page)
+    game.wait_scene("TitleDummy")
+    size = game.js("[document.getElementById('canvas').width, innerWidth]")
+    check(size[0] == 3 * size[1], f"the canvas is {size[0]} pixels wide on a screen of 3 × {size[1]}")
+    game.wait(active("ErrorNotice"), "the notice of saves that cannot be kept", 20)
+    notice = game.text("ErrorNoticeText")
+    check("書き込めませんでした" in notice, f"the notice reads {notice!r}")
+    game.shot("storage-refused")
+    game.tap_object("ErrorGoOn")
+    game.wait(f"!{active('ErrorNotice')}", "the notice to close", 10)
+    # The refused writes are logged as errors, as on a full disk; nothing else may be.
+    others = [e for e in page.errors if "cannot write" not in e]
+    check(not others, "console errors: " + "; ".join(others[:5]))
+    return page
+
+
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "web")
     with site_server.serve(site) as url:
@@ -198,6 +227,13 @@ def main():
                         print(f"  console.{kind}: {text}", file=sys.stderr)
                     return 1
                 print(f"ok   {what} ({time.monotonic() - started:.1f} s)")
+            started = time.monotonic()
+            try:
+                refused_storage(browser, url)
+            except (Failure, cdp.Timeout, cdp.ProtocolError) as failure:
+                print(f"FAIL storage refused: {failure}", file=sys.stderr)
+                return 1
+            print(f"ok   storage refused: the game says saves cannot be kept ({time.monotonic() - started:.1f} s)")
     return 0
 
 

@@ -27,15 +27,25 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def read_first_list():
-    scenes, files = [], []
+    lists = {"scene": [], "file": [], "texts": []}
     with open(os.path.join(HERE, "first-assets.txt"), encoding="utf-8") as f:
         for line in f:
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
             kind, _, name = line.partition(" ")
-            (scenes if kind == "scene" else files).append(name.strip())
-    return scenes, files
+            if kind not in lists:
+                sys.exit(f"pack.py: first-assets.txt: unknown line {line!r}")
+            lists[kind].append(name.strip())
+    return lists["scene"], lists["file"], lists["texts"]
+
+
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+
+
+def literal_characters(path):
+    with open(path, encoding="utf-8", errors="ignore") as f:
+        return set("".join(LITERAL.findall(f.read())))
 
 
 def all_assets(root):
@@ -58,11 +68,13 @@ def write_pack(path, entries):
             out.write(data)
 
 
-def title_characters():
+def title_characters(sources=()):
     chars = set(chr(c) for c in range(0x20, 0x7F))
+    for path in sources:
+        chars.update(literal_characters(path))
     chars.update(chr(c) for c in range(0x3000, 0x3100))  # punctuation, hiragana, katakana
     chars.update(chr(c) for c in range(0xFF01, 0xFF9F))  # full-width forms, half-width katakana
-    return "".join(sorted(chars))
+    return "".join(sorted(c for c in chars if c.isprintable()))
 
 
 def game_characters(assets, sources):
@@ -71,13 +83,10 @@ def game_characters(assets, sources):
         if name.endswith((".json", ".txt")):
             with open(os.path.join(assets, name), encoding="utf-8", errors="ignore") as f:
                 chars.update(f.read())
-    literal = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
     for folder, _, names in os.walk(sources):
         for name in names:
             if name.endswith((".cpp", ".h")):
-                with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
-                    for text in literal.findall(f.read()):
-                        chars.update(text)
+                chars.update(literal_characters(os.path.join(folder, name)))
     return "".join(sorted(c for c in chars if c.isprintable() or c == " "))
 
 
@@ -104,7 +113,7 @@ def gzip_beside(path):
 def main():
     assets, font, sources, out = sys.argv[1:5]
     os.makedirs(out, exist_ok=True)
-    scenes, first_files = read_first_list()
+    scenes, first_files, title_sources = read_first_list()
     missing = [n for n in first_files if not os.path.isfile(os.path.join(assets, n))]
     if missing:
         sys.exit("pack.py: first-assets.txt names files that are not there: " + ", ".join(missing))
@@ -115,7 +124,7 @@ def main():
 
     with open(font, "rb") as f:
         whole_font = f.read()
-    first = [entry(n) for n in first_files] + [("/fonts/first.ttf", font_subset(font, title_characters()))]
+    first = [entry(n) for n in first_files] + [("/fonts/first.ttf", font_subset(font, title_characters(title_sources)))]
     rest = [("/fonts/texts.ttf", font_subset(font, game_characters(assets, sources)))]
     rest += [entry(n) for n in all_assets(assets) if n not in set(first_files)]
     packs = {"first.pack": first, "assets.pack": rest, "font.pack": [("/fonts/whole.ttf", whole_font)]}

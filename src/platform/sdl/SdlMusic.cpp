@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlMusic.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageBridge.h"
+#endif
+
 #include "platform/AssetStore.h"
 #include "platform/Log.h"
 
@@ -106,6 +110,16 @@ void SdlMusic::start() {
         const auto file = assets_->resolve(clip_, ".ogg");
         if (file) music_ = Mix_LoadMUS(file->c_str());
         if (music_ == nullptr) {
+#ifdef __EMSCRIPTEN__
+            // In a browser the clip may still be on its way behind the title: tried again
+            // once the page has brought more (no sound plays before the first touch anyway).
+            if (!file && web::dataStillArriving()) {
+                web::whenDataArrives([this] {
+                    if (playing_) start();
+                });
+                return;
+            }
+#endif
             if (reportedMissing_.insert(clip_).second) {
                 log_->error("music '" + clip_ + "' " + (file ? "cannot be read: " + std::string(Mix_GetError()) : "is missing") +
                             "; it is not heard");

@@ -1,5 +1,6 @@
 #include "platform/web/PageBridge.h"
 
+#include "platform/AssetStore.h"
 #include "platform/Object.h"
 #include "platform/World.h"
 #include "platform/widgets/InputField.h"
@@ -8,12 +9,15 @@
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace eng::web {
 
 namespace {
 
 const World* queried = nullptr;
+std::vector<std::function<void()>> waitingForData;
 
 const Label* firstLabel(const Object& object) {
     if (const auto* label = object.get<Label>()) return label;
@@ -35,11 +39,22 @@ void framePresented(const std::string& scene) {
     EM_ASM({ if (window.seishunPage) window.seishunPage.presented(UTF8ToString($0)); }, scene.c_str());
 }
 
+bool dataStillArriving() { return EM_ASM_INT({ return window.seishunPage && !window.seishunPage.laterArrived ? 1 : 0; }) != 0; }
+
+void whenDataArrives(std::function<void()> then) { waitingForData.push_back(std::move(then)); }
+
 void answerQueriesAbout(const World& world) { queried = &world; }
 
 } // namespace eng::web
 
 extern "C" {
+
+// The page has unpacked another part of its data.
+EMSCRIPTEN_KEEPALIVE void seishun_data_arrived() {
+    if (eng::web::queried != nullptr) eng::web::queried->assets().forgetMissing();
+    auto waiting = std::exchange(eng::web::waitingForData, {});
+    for (auto& then : waiting) then();
+}
 
 // "x y width height" of the active object in the canvas's pixels; empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* seishun_where(const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ namespace eng::web {
 [[nodiscard]] bool sceneDataArrived(std::string_view scene);
 // A frame of this scene is on the screen (the page counts frames and times the first of each scene).
 void framePresented(const std::string& scene);
+// True while the page is still bringing data behind the title.
+[[nodiscard]] bool dataStillArriving();
+// Runs `then` once, when the page has brought the next part of its data.
+void whenDataArrives(std::function<void()> then);
 // Lets the page ask where an active object is and what its label says (the browser tests tap
 // the game's controls by name, as a player would tap what they see).
 void answerQueriesAbout(const World& world);

@@ -119,8 +119,9 @@
       page.packsArrived[name] = true;
       before += m.sizes[name];
       if (name === "assets.pack") loading.classList.add("done");
+      if (name === m.later[m.later.length - 1]) page.laterArrived = true;
+      Module._seishun_data_arrived();
     }
-    page.laterArrived = true;
   }
 
   // ---- Saves ------------------------------------------------------------------------------
