@@ -26,6 +26,12 @@ class WorkAhead {
 public:
     using Work = std::function<Result(const std::string& input)>;
 
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the frame thread does the queued work itself, one job
+    // each time it asks for any finished result, and the rest when it takes them.
+    explicit WorkAhead(Work work) : work_(std::move(work)) {}
+    ~WorkAhead() = default;
+#else
     explicit WorkAhead(Work work) : work_(std::move(work)), worker_([this] { serve(); }) {}
     // Queued work is dropped; the worker finishes what it is on.
     ~WorkAhead() {
@@ -37,6 +43,7 @@ public:
         wake_.notify_all();
         worker_.join();
     }
+#endif
     WorkAhead(const WorkAhead&) = delete;
     WorkAhead& operator=(const WorkAhead&) = delete;
 
@@ -77,6 +84,13 @@ public:
     // is needed; nothing when none is done.
     [[nodiscard]] std::optional<std::pair<std::string, Result>> takeAnyDone() {
         const std::lock_guard lock(mutex_);
+#ifdef __EMSCRIPTEN__
+        if (done_.empty() && !queue_.empty()) {
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            return std::pair<std::string, Result>{std::move(job.key), work_(job.input)};
+        }
+#endif
         if (done_.empty()) return std::nullopt;
         auto node = done_.extract(done_.begin());
         return std::pair<std::string, Result>{std::move(node.key()), std::move(node.mapped())};
@@ -124,7 +138,9 @@ private:
     std::optional<std::string> running_;
     std::map<std::string, Result> done_;
     bool stopping_ = false;
+#ifndef __EMSCRIPTEN__
     std::thread worker_;  // last: it starts once everything it uses is made
+#endif
 };
 
 } // namespace eng
