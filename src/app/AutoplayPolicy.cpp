@@ -13,18 +13,18 @@
 
 namespace app {
 
-namespace {
-
-namespace naniwo = seishun::naniwo;
-
-using Choice = std::optional<std::size_t>;
-
-Choice named(const PlayMoment& moment, std::string_view name) {
+std::optional<std::size_t> controlNamed(const PlayMoment& moment, std::string_view name) {
     for (std::size_t i = 0; i < moment.controls.size(); ++i) {
         if (moment.controls[i]->name() == name) return i;
     }
     return std::nullopt;
 }
+
+namespace {
+
+namespace naniwo = seishun::naniwo;
+
+using Choice = std::optional<std::size_t>;
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -90,17 +90,17 @@ public:
         if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
         if (moment.scene == seishun::kMazeScene) return maze_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
-        if (auto rest = named(moment, naniwo::kLest); rest && needsRest(s)) return rest;
+        if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
-        if (auto study = named(moment, naniwo::kStudy)) return study;
+        if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
         const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, naniwo::kStudyJapanese},
                                                                         {s.Math, naniwo::kStudyMath},
                                                                         {s.Science, naniwo::kStudyScience},
                                                                         {s.Social, naniwo::kStudySocial},
                                                                         {s.English, naniwo::kStudyEnglish}}};
         const auto weakest = std::min_element(subjects.begin(), subjects.end());
-        if (auto subject = named(moment, weakest->second)) return subject;
+        if (auto subject = controlNamed(moment, weakest->second)) return subject;
         return uniform(moment, random);
     }
 
@@ -117,19 +117,19 @@ public:
         if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
         if (moment.scene == seishun::kMazeScene) return maze_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
-        if (auto rest = named(moment, naniwo::kLest); rest && needsRest(s)) return rest;
+        if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         // Nobody to meet this week: back, and something else for the rest of it.
-        if (auto back = named(moment, naniwo::kBack2);
-            back && moment.scene == seishun::kNaniwoScene && !named(moment, naniwo::kHuman1) && !named(moment, naniwo::kHuman2) && !named(moment, naniwo::kHuman3)) {
+        if (auto back = controlNamed(moment, naniwo::kBack2);
+            back && moment.scene == seishun::kNaniwoScene && !controlNamed(moment, naniwo::kHuman1) && !controlNamed(moment, naniwo::kHuman2) && !controlNamed(moment, naniwo::kHuman3)) {
             nobodyOn_ = s.Date;
             return back;
         }
-        if (auto out = named(moment, naniwo::kMovement); out && nobodyOn_ != s.Date) return out;
+        if (auto out = controlNamed(moment, naniwo::kMovement); out && nobodyOn_ != s.Date) return out;
         static constexpr std::array<std::string_view, 3> kPeople = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::road, &AnswerOutlook::university, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
-        if (auto study = named(moment, naniwo::kStudy)) return study;
+        if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
         return uniform(moment, random);
     }
 

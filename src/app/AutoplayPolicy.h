@@ -30,6 +30,9 @@ struct PlayMoment {
     const eng::World* world = nullptr;  // what the screen shows beyond its controls (the maze's map)
 };
 
+// The index of the offered control of that name; nothing when it is not offered.
+[[nodiscard]] std::optional<std::size_t> controlNamed(const PlayMoment& moment, std::string_view name);
+
 // How an automatic player chooses, as a player would: a control to press, or nothing to tap the
 // screen (reading on, closing a message).
 class AutoplayPolicy {

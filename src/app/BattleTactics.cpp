@@ -16,13 +16,6 @@ namespace {
 
 using Choice = std::optional<std::size_t>;
 
-Choice named(const PlayMoment& moment, std::string_view name) {
-    for (std::size_t i = 0; i < moment.controls.size(); ++i) {
-        if (moment.controls[i]->name() == name) return i;
-    }
-    return std::nullopt;
-}
-
 Choice oneOf(const std::vector<std::size_t>& indices, std::mt19937_64& random) {
     if (indices.empty()) return std::nullopt;
     return indices[std::uniform_int_distribution<std::size_t>(0, indices.size() - 1)(random)];
@@ -49,7 +42,7 @@ Choice strongestSubject(const PlayMoment& moment) {
                                                                     {s.Social, seishun::kSocialCommand}}};
     const auto best = std::max_element(subjects.begin(), subjects.end(),
                                        [](const auto& a, const auto& b) { return a.first < b.first; });
-    return named(moment, best->second);
+    return controlNamed(moment, best->second);
 }
 
 } // namespace
@@ -61,7 +54,7 @@ Choice BattleTactics::choose(const PlayMoment& moment, std::mt19937_64& random) 
     const bool affordsMove = s.MENTAL - seishun::BattleRules::kMoveCost >= std::max(seishun::BattleRules::kMoveCost, 0.4F * s.MAXMENTAL);
 
     // The item window is open (the commands beneath it stay pressable).
-    if (auto use = named(moment, seishun::kUseButton)) {
+    if (auto use = controlNamed(moment, seishun::kUseButton)) {
         if (itemChosen_) {
             itemChosen_ = false;
             return use;
@@ -75,22 +68,22 @@ Choice BattleTactics::choose(const PlayMoment& moment, std::mt19937_64& random) 
             itemChosen_ = true;
             return oneOf(items, random);
         }
-        return named(moment, seishun::kItemBackButton);
+        return controlNamed(moment, seishun::kItemBackButton);
     }
     itemChosen_ = false;
 
-    if (auto fight = named(moment, seishun::kFightCommand)) {
-        if (auto bag = named(moment, seishun::kItemCommand); bag && needsItem(s) && !s.ItemList.empty() && itemsTriedAt_ != s.turn) {
+    if (auto fight = controlNamed(moment, seishun::kFightCommand)) {
+        if (auto bag = controlNamed(moment, seishun::kItemCommand); bag && needsItem(s) && !s.ItemList.empty() && itemsTriedAt_ != s.turn) {
             itemsTriedAt_ = s.turn;
             return bag;
         }
         return fight;
     }
-    if (auto attack = named(moment, seishun::kAttackCommand)) {
-        if (auto weapon = named(moment, seishun::kWeaponCommand); weapon && affordsMove && !s.KillList.empty()) return weapon;
+    if (auto attack = controlNamed(moment, seishun::kAttackCommand)) {
+        if (auto weapon = controlNamed(moment, seishun::kWeaponCommand); weapon && affordsMove && !s.KillList.empty()) return weapon;
         return attack;
     }
-    if (auto back = named(moment, seishun::kBack3Command)) {
+    if (auto back = controlNamed(moment, seishun::kBack3Command)) {
         std::vector<std::size_t> moves;
         for (std::size_t i = 0; i < moment.controls.size(); ++i) {
             if (seishun::specialMoveNamed(moment.controls[i]->name()) != nullptr) moves.push_back(i);

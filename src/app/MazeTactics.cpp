@@ -18,13 +18,6 @@ namespace {
 
 using Choice = std::optional<std::size_t>;
 
-Choice named(const PlayMoment& moment, std::string_view name) {
-    for (std::size_t i = 0; i < moment.controls.size(); ++i) {
-        if (moment.controls[i]->name() == name) return i;
-    }
-    return std::nullopt;
-}
-
 // The move control of the first step from the player's cell towards the nearest monster, by a
 // breadth-first search over the floor; nothing when no monster can be reached.
 const char* firstStepToNearestMonster(const seishun::SuperMap& map) {
@@ -69,7 +62,7 @@ Choice MazeTactics::choose(const PlayMoment& moment, std::mt19937_64& random) co
         if (const eng::Object* grid = moment.world->find(seishun::kMapsprite)) {
             if (const auto* map = grid->get<seishun::SuperMap>()) {
                 if (const char* control = firstStepToNearestMonster(*map)) {
-                    if (auto step = named(moment, control)) return step;
+                    if (auto step = controlNamed(moment, control)) return step;
                 }
             }
         }
