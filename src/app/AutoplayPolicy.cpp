@@ -77,6 +77,21 @@ bool needsRest(const seishun::Mystatus& s) {
     return (s.MAXHP > 0 && s.HP < 0.35F * s.MAXHP) || (s.MAXMENTAL > 0 && s.MENTAL < 0.35F * s.MAXMENTAL);
 }
 
+// The exam's maze and its battles, played alike by every policy that wants marks.
+class ExamTactics {
+public:
+    [[nodiscard]] static bool plays(std::string_view scene) {
+        return scene == seishun::kBattleScene || scene == seishun::kMazeScene;
+    }
+    Choice choose(const PlayMoment& moment, std::mt19937_64& random) {
+        return moment.scene == seishun::kBattleScene ? battle_.choose(moment, random) : maze_.choose(moment, random);
+    }
+
+private:
+    BattleTactics battle_;
+    MazeTactics maze_;
+};
+
 class RandomPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override { return uniform(moment, random); }
@@ -87,8 +102,7 @@ public:
 class StudiousPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
-        if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
-        if (moment.scene == seishun::kMazeScene) return maze_.choose(moment, random);
+        if (ExamTactics::plays(moment.scene)) return exam_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
         if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
@@ -105,8 +119,7 @@ public:
     }
 
 private:
-    BattleTactics tactics_;
-    MazeTactics maze_;
+    ExamTactics exam_;
 };
 
 // Goes out whenever someone can be met and answers choices so as to stay on a character's good
@@ -114,8 +127,7 @@ private:
 class SocialPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
-        if (moment.scene == seishun::kBattleScene) return tactics_.choose(moment, random);
-        if (moment.scene == seishun::kMazeScene) return maze_.choose(moment, random);
+        if (ExamTactics::plays(moment.scene)) return exam_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
         if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         // Nobody to meet this week: back, and something else for the rest of it.
@@ -134,8 +146,7 @@ public:
     }
 
 private:
-    BattleTactics tactics_;
-    MazeTactics maze_;
+    ExamTactics exam_;
     int nobodyOn_ = 0;
 };
 
