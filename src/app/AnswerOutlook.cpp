@@ -5,6 +5,8 @@
 #include "conversation/ConversationTemplateLoader.h"
 #include "conversation/ProbChoise.h"
 #include "platform/World.h"
+#include "state/ExamResults.h"
+#include "state/GameEnums.h"
 
 namespace app {
 
@@ -30,7 +32,9 @@ const AnswerReader::FollowUp& AnswerReader::followUp(eng::World& world, const st
     const auto loaded = seishun::ConversationTemplateLoader(world.assets()).load(path);
     if (loaded.conversation) {
         outlook.road = roadTurn(loaded.conversation->bifurcation);
-        outlook.university = loaded.conversation->Univ != seishun::Universities::Ronin ? 1 : 0;
+        const seishun::Universities career = loaded.conversation->Univ;
+        outlook.university = career != seishun::Universities::Ronin ? 1 : 0;
+        outlook.passMark = static_cast<float>(seishun::ExamResults::passMark(seishun::ExamResults::universityTier(seishun::enumName(career))));
     }
     return read_.emplace(path, outlook).first->second;
 }
@@ -56,15 +60,20 @@ std::vector<AnswerOutlook> AnswerReader::outlooks(eng::World& world, const seish
                 const FollowUp& next = followUp(world, pathOf(choice.ChoisedConvName[answer]));
                 outlook.road = next.road;
                 outlook.university = next.university;
+                outlook.passMark = next.passMark;
             }
         } else if (answer < chance->ProbabilityListList.size()) {
             const std::vector<int>& percentages = chance->ProbabilityListList[answer].Problist;
+            float marked = 0;  // the share of the follow-ups that name a university
             for (std::size_t i = 0; i < percentages.size() && i < choice.ChoisedConvName.size(); ++i) {
                 const FollowUp& next = followUp(world, pathOf(choice.ChoisedConvName[i]));
                 const float share = static_cast<float>(percentages[i]) / 100;
                 outlook.road += share * next.road;
                 outlook.university += share * next.university;
+                outlook.passMark += share * next.university * next.passMark;
+                marked += share * next.university;
             }
+            if (marked > 0) outlook.passMark /= marked;
         }
         out.push_back(outlook);
     }

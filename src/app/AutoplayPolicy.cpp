@@ -1,9 +1,11 @@
 #include "app/AutoplayPolicy.h"
 
 #include "app/BattleTactics.h"
+#include "app/ExamPlan.h"
 #include "app/MazeTactics.h"
 #include "daily/NaniwoNames.h"
 #include "platform/Object.h"
+#include "state/Calendar.h"
 #include "state/Mystatus.h"
 #include "state/SceneNames.h"
 
@@ -84,13 +86,42 @@ public:
         return scene == seishun::kBattleScene || scene == seishun::kMazeScene;
     }
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) {
-        return moment.scene == seishun::kBattleScene ? battle_.choose(moment, random) : maze_.choose(moment, random);
+        plan_.look(moment.status);
+        return moment.scene == seishun::kBattleScene ? battle_.choose(moment, plan_, random) : maze_.choose(moment, random);
     }
 
 private:
+    ExamPlan plan_;
     BattleTactics battle_;
     MazeTactics maze_;
 };
+
+// After the common test, the application: the university of the highest pass mark that the marks
+// so far and those the second stage may bring reach; the easiest one when none is in reach.
+Choice application(const PlayMoment& moment, std::mt19937_64& random) {
+    if (moment.status.Date != seishun::calendar::CommonTestDay || moment.answers.empty()) return std::nullopt;
+    const float reach = static_cast<float>(moment.status.score + ExamPlan::expectedSecondStageMarks(moment.status));
+    std::vector<std::size_t> best;
+    std::optional<float> bestMark;
+    bool bestInReach = false;
+    for (const AnswerOutlook& answer : moment.answers) {
+        const auto control = std::find(moment.controls.begin(), moment.controls.end(), answer.button);
+        if (control == moment.controls.end() || answer.university <= 0) continue;
+        const bool inReach = answer.passMark <= reach;
+        // In reach beats out of reach; among those in reach the higher mark, among the others the lower.
+        const bool better = !bestMark || (inReach && !bestInReach) ||
+                            (inReach == bestInReach && (inReach ? answer.passMark > *bestMark : answer.passMark < *bestMark));
+        const bool equal = bestMark && inReach == bestInReach && answer.passMark == *bestMark;
+        if (better) best.clear();
+        if (better || equal) {
+            best.push_back(static_cast<std::size_t>(control - moment.controls.begin()));
+            bestMark = answer.passMark;
+            bestInReach = inReach;
+        }
+    }
+    if (best.empty()) return std::nullopt;
+    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(random)];
+}
 
 class RandomPolicy final : public AutoplayPolicy {
 public:
@@ -105,6 +136,7 @@ public:
         if (ExamTactics::plays(moment.scene)) return exam_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
         if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
+        if (auto answer = application(moment, random)) return answer;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
         if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
@@ -139,6 +171,7 @@ public:
         if (auto out = controlNamed(moment, naniwo::kMovement); out && nobodyOn_ != s.Date) return out;
         static constexpr std::array<std::string_view, 3> kPeople = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
+        if (auto answer = application(moment, random)) return answer;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::road, &AnswerOutlook::university, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
         if (auto study = controlNamed(moment, naniwo::kStudy)) return study;

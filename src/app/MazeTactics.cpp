@@ -5,6 +5,8 @@
 #include "maze/SuperMap.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "state/Calendar.h"
+#include "state/Mystatus.h"
 
 #include <algorithm>
 #include <array>
@@ -18,9 +20,15 @@ namespace {
 
 using Choice = std::optional<std::size_t>;
 
-// The move control of the first step from the player's cell towards the nearest monster, by a
-// breadth-first search over the floor; nothing when no monster can be reached.
-const char* firstStepToNearestMonster(const seishun::SuperMap& map) {
+// The dragon: five marks instead of one in the two entrance exams, and it never moves.
+constexpr int kDragonKind = 2;
+
+bool isEntranceExam(int date) { return date == seishun::calendar::CommonTestDay || date == seishun::calendar::SecondStageDay; }
+
+// The move control of the first step from the player's cell towards the nearest monster that
+// `wanted` accepts, by a breadth-first search over the floor; nothing when none can be reached.
+template <class Wanted>
+const char* firstStepToNearest(const seishun::SuperMap& map, Wanted wanted) {
     const int width = map.GridMapHorizontalSize;
     const auto cells = static_cast<int>(map.GridMapdata.size());
     if (width <= 0 || map.PlayerPosission < 0 || map.PlayerPosission >= cells) return nullptr;
@@ -40,9 +48,10 @@ const char* firstStepToNearestMonster(const seishun::SuperMap& map) {
     while (!frontier.empty()) {
         const int cell = frontier.front();
         frontier.pop_front();
-        if (cell != map.PlayerPosission &&
-            std::find(map.EnemyPosission.begin(), map.EnemyPosission.end(), cell) != map.EnemyPosission.end()) {
-            return firstStep[static_cast<std::size_t>(cell)];
+        if (cell != map.PlayerPosission) {
+            for (std::size_t monster = 0; monster < map.EnemyPosission.size(); ++monster) {
+                if (map.EnemyPosission[monster] == cell && wanted(monster)) return firstStep[static_cast<std::size_t>(cell)];
+            }
         }
         for (const Step& step : steps) {
             const int next = cell + step.offset;
@@ -61,7 +70,15 @@ Choice MazeTactics::choose(const PlayMoment& moment, std::mt19937_64& random) co
     if (moment.world != nullptr) {
         if (const eng::Object* grid = moment.world->find(seishun::kMapsprite)) {
             if (const auto* map = grid->get<seishun::SuperMap>()) {
-                if (const char* control = firstStepToNearestMonster(*map)) {
+                // In the entrance exams the dragon first, while it can be reached.
+                const char* control = nullptr;
+                if (isEntranceExam(moment.status.Date)) {
+                    control = firstStepToNearest(*map, [&](std::size_t monster) {
+                        return monster < map->Enemydate.size() && map->Enemydate[monster] == kDragonKind;
+                    });
+                }
+                if (control == nullptr) control = firstStepToNearest(*map, [](std::size_t) { return true; });
+                if (control != nullptr) {
                     if (auto step = controlNamed(moment, control)) return step;
                 }
             }

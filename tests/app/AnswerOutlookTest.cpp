@@ -1,5 +1,6 @@
-// What the automatic player reads of a choice's answers: the road each one turns, and the chance
-// of a place at a university, from the follow-up templates of the game's own choices.
+// What the automatic player reads of a choice's answers: the road each one turns, the chance of
+// a place at a university and the marks it asks, from the follow-up templates of the game's own
+// choices.
 #include "app/AnswerOutlook.h"
 
 #include "conversation/ChoicePresenter.h"
@@ -44,6 +45,9 @@ TEST(AnswerOutlook, AChanceChoiceWeighsItsFollowUps) {
     EXPECT_FLOAT_EQ(answers[1].university, 1);
     EXPECT_FLOAT_EQ(answers[2].university, 0);
     for (const auto& answer : answers) EXPECT_FLOAT_EQ(answer.road, 0);
+    // What the second stage asks of each: the top university 30 marks, the advised ones 20.
+    EXPECT_FLOAT_EQ(answers[0].passMark, 30);
+    EXPECT_FLOAT_EQ(answers[1].passMark, 20);
 
     GameWorld chance;
     const auto weighed = offeredAnswers(chance, "Belize3Bad");  // 80/20 and 10/90 of Good and Divorced
