@@ -44,8 +44,10 @@ SoftwareScreen::SoftwareScreen(BenchGame& game, eng::ScreenSize size)
       surface_(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface),
       sdl_(SDL_CreateSoftwareRenderer(surface_.get()), &SDL_DestroyRenderer),
       fonts_(std::make_unique<eng::sdl::FontSet>(game.host.log(), eng::sdl::FontSet::choiceFor(game.world()))),
-      renderer_(std::make_unique<eng::sdl::SdlRenderer>(sdl_.get(), game.world().assets(), game.host.log(), *fonts_)) {
+      renderer_(std::make_unique<eng::sdl::SdlRenderer>(sdl_.get(), game.world().assets(), game.host.log(), *fonts_)),
+      painter_(std::make_unique<eng::sdl::FramePainter>(sdl_.get(), *renderer_, eng::sdl::FramePainter::Screen::Kept)) {
     game.world().setScreenSize(size);
+    frame_.setScreenSize(size);
     world_.setDisplay(this);
 }
 

@@ -3,7 +3,9 @@
 // The game as the benchmarks run it: the window's services with recording music and no adverts,
 // a silent log, and the scenes of the scene table set up as a player would find them.
 #include "app/GameHost.h"
+#include "platform/DrawList.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
@@ -42,7 +44,13 @@ public:
     ~SoftwareScreen() override;
     SoftwareScreen(const SoftwareScreen&) = delete;
     SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+    // Draws every call as it comes: each frame drawn whole.
     [[nodiscard]] eng::Renderer& renderer() { return *renderer_; }
+    // Records the frame for `show`, which draws it as the window does: not at all when it did
+    // not change, else only its changed parts.
+    [[nodiscard]] eng::Renderer& recorder() { return frame_; }
+    bool show() { return painter_->paint(frame_); }
+    [[nodiscard]] const eng::sdl::FramePainter::Counts& counts() const { return painter_->counts(); }
 
     // Display
     [[nodiscard]] bool fullscreen() const override { return false; }
@@ -56,6 +64,8 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl_;
     std::unique_ptr<eng::sdl::FontSet> fonts_;
     std::unique_ptr<eng::sdl::SdlRenderer> renderer_;
+    eng::DrawList frame_;
+    std::unique_ptr<eng::sdl::FramePainter> painter_;
 };
 
 // The scenes of the scene table.

@@ -154,7 +154,8 @@ for b in results:
         if w == "0":
             rows.append((f"frame: {label}", f"{ms(b):.3f} ms", f"{share:.2f} % of budget", "< 1 %", verdict(share < 1)))
         else:
-            goal = "< 5 %" if w == "1920" else ""
+            # The goal is the window's frame: recorded and drawn where it changed ("steady").
+            goal = "< 5 %" if w == "1920" and "whole" not in label else ""
             rows.append((f"frame: {label}, drawn {w}×{h} (software)", f"{ms(b):.2f} ms", f"{share:.1f} % of budget", goal,
                          verdict(share < 5) if goal else ""))
     elif name.startswith("BM_FirstYear"):

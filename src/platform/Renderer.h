@@ -14,6 +14,7 @@ struct PixelRect {
     float y = 0;
     float width = 0;
     float height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // The line of a text field: the typed text, the input method's composition after it (drawn

@@ -1,5 +1,7 @@
 // The window's first frame shows the title, not the black of a scene still to be built.
+#include "collection/SceneView.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/widgets/Label.h"
 #include "state/SceneNames.h"
 #include "support/GameWorld.h"
 
@@ -48,6 +50,38 @@ TEST(WindowFirstFrame, ShowsTheTitleTheBootSceneHandsOverTo) {
     const auto shot = dir.path() / "first.png";
     ASSERT_FALSE(window->saveScreenshot(shot).has_value());
     EXPECT_GT(litPixels(shot), 50) << "percent of the screen the title lights";
+}
+
+// A frame that would look as the last one shown is neither drawn nor shown, until the window
+// says its pixels are gone (uncovered, resized).
+TEST(WindowFrames, AnUnchangedFrameIsNotShownAgainUntilTheWindowIsUncovered) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    GameWorld game{GameWorld::Start::Later};
+    game.tw.log.setEcho(false);
+    eng::World& world = game.world();
+    seishun::makeSceneCamera(world);
+    auto& still = world.create("Still", &seishun::makeCanvas(world, "Canvas"));
+    still.size = {700, 200};
+    still.add<eng::Label>("青春の日々", 80, eng::Color{255, 255, 255, 255});
+    std::string error;
+    auto window = eng::sdl::SdlWindow::open(world, {.title = "frames", .renderer = {eng::sdl::RendererWish::Software, "test", false}}, error);
+    ASSERT_TRUE(window) << error;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(window->runFrame());
+    const long long shown = window->framesShown();
+    EXPECT_GE(shown, 1);
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(window->runFrame());
+    EXPECT_EQ(window->framesShown(), shown) << "a still screen is not drawn again";
+    EXPECT_EQ(window->framesRun(), 15);
+
+    SDL_Event uncovered{};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    uncovered.window.windowID = 1;
+    SDL_PushEvent(&uncovered);
+    ASSERT_TRUE(window->runFrame());
+    EXPECT_EQ(window->framesShown(), shown + 1);
+    ASSERT_TRUE(window->runFrame());
+    EXPECT_EQ(window->framesShown(), shown + 1);
 }
 
 } // namespace

@@ -92,6 +92,12 @@ ScreenSize SdlRenderer::screenSize() const {
 }
 
 void SdlRenderer::clear(Color colour) {
+    beginFrame();
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::beginFrame() {
     ++frame_;
     text_.beginFrame();
     for (int i = 0; i < kAdoptedPerFrame; ++i) {
@@ -104,8 +110,6 @@ void SdlRenderer::clear(Color colour) {
         if (adopt(picture, std::move(done->second))) pictures_.erase(done->first);
     }
     evict();
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::fillRect(const PixelRect& rect, Color colour) {
@@ -246,6 +250,16 @@ void SdlRenderer::drawPicture(const std::string& picture, const PixelRect& rect,
 void SdlRenderer::drawText(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
                            bool verticalCenter, bool outline) {
     text_.draw(utf8, box, pixelSize, colour, align, verticalCenter, outline);
+}
+
+PixelRect SdlRenderer::textExtent(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                                  bool verticalCenter, bool outline) {
+    return text_.extent(utf8, box, pixelSize, colour, align, verticalCenter, outline);
+}
+
+PixelRect SdlRenderer::fieldLineExtent(const PixelRect& box) {
+    const SDL_Rect clip = TextPainter::fieldClip(box);
+    return {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w), static_cast<float>(clip.h)};
 }
 
 void SdlRenderer::drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize,

@@ -50,6 +50,15 @@ public:
     void drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize,
                        Color colour) override;
 
+    // The start of a frame for the caches, when a frame is drawn without its clear (only its
+    // changed parts drawn again); clear() does it too.
+    void beginFrame();
+    // The rectangle that drawText or drawFieldLine with these arguments may touch; empty when
+    // it draws nothing.
+    [[nodiscard]] PixelRect textExtent(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour,
+                                       TextAlign align, bool verticalCenter, bool outline);
+    [[nodiscard]] static PixelRect fieldLineExtent(const PixelRect& box);
+
     [[nodiscard]] std::size_t loadedPictures() const { return pictures_.size(); }
 
     // Decodes these pictures off the frame thread, so that their first drawing only makes a

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/FramePainter.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -83,6 +84,22 @@ SDL_Renderer* makeRenderer(SDL_Window* window, const RendererRequest& request, L
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) log.info(std::string("renderer: ") + info.name + " (" + why + ")");
     return renderer;
+}
+
+// Events after which the screen no longer shows the last frame drawn: a new size (a new window
+// surface), the window uncovered or shown again, the renderer's textures or device lost.
+bool screenLost(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        return true;
+    default:
+        return false;
+    }
 }
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -193,6 +210,10 @@ SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
     }
     fonts_ = std::make_unique<FontSet>(world_.log(), FontSet::choiceFor(world_));
     drawing_ = std::make_unique<SdlRenderer>(renderer_, world_.assets(), world_.log(), *fonts_);
+    // The software renderer draws into the window's own surface, which keeps its pixels after
+    // presenting; a graphics card's buffers do not.
+    painter_ = std::make_unique<FramePainter>(renderer_, *drawing_,
+                                              !accelerated_ && !kPagePaced ? FramePainter::Screen::Kept : FramePainter::Screen::Lost);
     input_ = std::make_unique<SdlInput>();
     // Text input runs only while a text field has the focus, so that the input method does
     // not swallow the game's keys.
@@ -207,6 +228,7 @@ SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)
 SdlWindow::~SdlWindow() {
     world_.setDisplay(nullptr);
     // Textures and fonts go before the renderer that made them.
+    painter_.reset();
     drawing_.reset();
     fonts_.reset();
     SDL_DestroyRenderer(renderer_);
@@ -283,7 +305,8 @@ void SdlWindow::run() {
 
 bool SdlWindow::runFrame() {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    if (framesShown_ == 0) lastFrameEnd_ = frameStart;
+    const bool first = framesRun_++ == 0;
+    if (first) lastFrameEnd_ = frameStart;
     // The screen size is known before any event or update of the frame uses it.
     auto measure = [&] {
         const ScreenSize out = outputSize();
@@ -291,16 +314,18 @@ bool SdlWindow::runFrame() {
         int windowH = 1;
         SDL_GetWindowSize(window_, &windowW, &windowH);
         world_.setScreenSize(out);
+        frame_.setScreenSize(out);
         input_->setOutputSize(out);
         input_->setPixelScale(static_cast<float>(out.width) / static_cast<float>(std::max(windowW, 1)),
                               static_cast<float>(out.height) / static_cast<float>(std::max(windowH, 1)));
     };
     measure();
-    if (framesShown_ == 0) world_.buildPendingScenes();
+    if (first) world_.buildPendingScenes();
     bool running = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
+        if (screenLost(event)) painter_->forget();
         switch (input_->handle(event, world_)) {
         case WindowAction::Quit:
             running = false;
@@ -322,20 +347,26 @@ bool SdlWindow::runFrame() {
 #ifdef __EMSCRIPTEN__
     pageText_.handOver(world_, input);
 #endif
-    world_.step(input, deltaTime_, drawing_.get());
-    SDL_RenderPresent(renderer_);
+    world_.step(input, deltaTime_, &frame_);
+    // A browser's page is shown as drawn in each of its frames; it is always drawn whole there.
+    if (kPagePaced) painter_->forget();
+    const bool drawn = painter_->paint(frame_);
+    if (drawn) {
+        SDL_RenderPresent(renderer_);
 #ifdef __EMSCRIPTEN__
-    web::framePresented(world_.sceneName());
+        web::framePresented(world_.sceneName());
 #endif
-    if (++framesShown_ == 1) world_.log().info("first frame shown: scene '" + world_.sceneName() + "'");
+        if (++framesShown_ == 1) world_.log().info("first frame shown: scene '" + world_.sceneName() + "'");
+    }
     updateTextInput();
 
     // Presenting waits for the display only with vsync on real hardware, and not even then
     // while the window is hidden or on some drivers; where frames come back faster than any
     // display refreshes, keep to about 60 a second instead of spinning.
+    // A frame not shown did not wait either.
     // In a browser the page's refresh paces the frames, and a wait there would stall the page.
     const bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (!kPagePaced && (!vsync_ || !accelerated_ || hidden || averageFrame_ < kFastestDisplayFrame)) {
+    if (!kPagePaced && (!drawn || !vsync_ || !accelerated_ || hidden || averageFrame_ < kFastestDisplayFrame)) {
         const double spent = seconds(SDL_GetPerformanceCounter() - frameStart);
         if (spent < kFrameTarget) SDL_Delay(static_cast<Uint32>((kFrameTarget - spent) * 1000.0));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Display.h"
+#include "platform/DrawList.h"
 #include "platform/Geometry.h"
 #include "platform/sdl/RendererChoice.h"
 
@@ -25,6 +26,7 @@ class World;
 namespace eng::sdl {
 
 class FontSet;
+class FramePainter;
 class SdlInput;
 class SdlRenderer;
 
@@ -56,6 +58,8 @@ public:
 
     // Runs frames until the window is closed: input, one world step with the real duration of
     // the last frame (at most 0.1 s, so a stall never leaps the game ahead), drawing, showing.
+    // A frame that would look as the last one shown is neither drawn nor shown, and with the
+    // software renderer only what changed is drawn again.
     // In a browser the page calls the frames, one per display refresh, and this never returns.
     void run();
     // One such frame; false when the window is to close (nothing more was drawn). The scenes
@@ -63,6 +67,7 @@ public:
     // built once the screen's size is known, so that the first frame shown is the title.
     [[nodiscard]] bool runFrame();
     [[nodiscard]] long long framesShown() const { return framesShown_; }
+    [[nodiscard]] long long framesRun() const { return framesRun_; }
 
     // Window
     [[nodiscard]] ScreenSize outputSize() const;
@@ -86,6 +91,8 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> drawing_;
+    DrawList frame_;  // what the world drew this frame
+    std::unique_ptr<FramePainter> painter_;
     bool vsync_ = false;
     bool accelerated_ = false;
     bool typing_ = false;
@@ -95,6 +102,7 @@ private:
     std::uint64_t lastFrameEnd_ = 0;
     double deltaTime_ = 1.0 / 60.0;
     double averageFrame_ = 1.0 / 60.0;
+    long long framesRun_ = 0;
     long long framesShown_ = 0;
 #ifdef __EMSCRIPTEN__
     web::PageTextInput pageText_;  // the page's own text box over the focused field

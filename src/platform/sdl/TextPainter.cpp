@@ -88,23 +88,57 @@ const TextPainter::Piece& TextPainter::pieceFor(const TextLayout::Run& run, int 
     return piece;
 }
 
+namespace {
+int textPixelSize(float pixelSize) { return std::min(static_cast<int>(std::lround(pixelSize)), kLargestPixelSize); }
+int rimOf(bool outline, int size) { return outline ? std::max(1, size / 14) : 0; }
+float blockTop(const TextLayout& layout, const PixelRect& box, bool verticalCenter) {
+    const float blockHeight = static_cast<float>(layout.lineHeight) * static_cast<float>(layout.lines.size());
+    return verticalCenter ? box.y + (box.height - blockHeight) / 2 : box.y;
+}
+float lineLeft(const TextLayout::Line& line, const PixelRect& box, TextAlign align) {
+    float x = box.x;
+    if (align == TextAlign::Center) x += (box.width - static_cast<float>(line.width)) / 2;
+    if (align == TextAlign::Right) x += box.width - static_cast<float>(line.width);
+    return x;
+}
+} // namespace
+
 void TextPainter::draw(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
                        bool verticalCenter, bool outline) {
     if (!fonts_.available() || utf8.empty() || colour.a == 0) return;
-    const int size = std::min(static_cast<int>(std::lround(pixelSize)), kLargestPixelSize);
+    const int size = textPixelSize(pixelSize);
     if (size < 1) return;
     const TextLayout& layout = layoutFor(utf8, size, static_cast<int>(std::floor(box.width + 0.5f)));
-    const int rim = outline ? std::max(1, size / 14) : 0;
-
-    const float blockHeight = static_cast<float>(layout.lineHeight) * static_cast<float>(layout.lines.size());
-    float top = verticalCenter ? box.y + (box.height - blockHeight) / 2 : box.y;
+    const int rim = rimOf(outline, size);
+    float top = blockTop(layout, box, verticalCenter);
     for (const TextLayout::Line& line : layout.lines) {
-        float x = box.x;
-        if (align == TextAlign::Center) x += (box.width - static_cast<float>(line.width)) / 2;
-        if (align == TextAlign::Right) x += box.width - static_cast<float>(line.width);
-        paintLine(line, x, top, size, layout.lineHeight, colour, rim);
+        paintLine(line, lineLeft(line, box, align), top, size, layout.lineHeight, colour, rim);
         top += static_cast<float>(layout.lineHeight);
     }
+}
+
+PixelRect TextPainter::extent(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                              bool verticalCenter, bool outline) {
+    if (!fonts_.available() || utf8.empty() || colour.a == 0) return {};
+    const int size = textPixelSize(pixelSize);
+    if (size < 1) return {};
+    const TextLayout& layout = layoutFor(utf8, size, static_cast<int>(std::floor(box.width + 0.5f)));
+    if (layout.lines.empty()) return {};
+    const float top = blockTop(layout, box, verticalCenter);
+    float left = box.x;
+    float right = box.x;
+    bool first = true;
+    for (const TextLayout::Line& line : layout.lines) {
+        const float x = lineLeft(line, box, align);
+        left = first ? x : std::min(left, x);
+        right = first ? x + static_cast<float>(line.width) : std::max(right, x + static_cast<float>(line.width));
+        first = false;
+    }
+    // Glyphs may reach past their advance and outside the line's height, and an outline goes
+    // around them: a generous margin costs a little more drawing, a short one leaves traces.
+    const float margin = static_cast<float>(rimOf(outline, size) + size / 2 + 2);
+    const float height = static_cast<float>(layout.lineHeight) * static_cast<float>(layout.lines.size());
+    return {left - margin, top - margin, right - left + 2 * margin, height + 2 * margin};
 }
 
 int TextPainter::paintLine(const TextLayout::Line& line, float x, float top, int size, int lineHeight, Color colour, int rim) {
@@ -166,6 +200,11 @@ TextPainter::FieldLayout TextPainter::layoutFieldLine(const FieldLine& line, con
     return {fit.pixelSize, fit.width, std::max(0, fit.width - room), caretWidth};
 }
 
+SDL_Rect TextPainter::fieldClip(const PixelRect& box) {
+    return {static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)), static_cast<int>(std::ceil(box.width)),
+            static_cast<int>(std::ceil(box.height))};
+}
+
 void TextPainter::drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize,
                                 Color colour) {
     if (!fonts_.available() || colour.a == 0 || box.height < 1) return;
@@ -180,8 +219,9 @@ void TextPainter::drawFieldLine(const FieldLine& line, const PixelRect& box, flo
     SDL_Rect before{};
     const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
     if (wasClipped) SDL_RenderGetClipRect(renderer_, &before);
-    const SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)), static_cast<int>(std::ceil(box.width)),
-                        static_cast<int>(std::ceil(box.height))};
+    SDL_Rect clip = fieldClip(box);
+    // Inside a clip already set (a part of the screen being drawn again), the line keeps to both.
+    if (wasClipped && SDL_IntersectRect(&clip, &before, &clip) == SDL_FALSE) return;
     SDL_RenderSetClipRect(renderer_, &clip);
 
     int baseline = static_cast<int>(top) + layout.lineHeight * 4 / 5;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -30,9 +31,15 @@ public:
 
     void draw(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
               bool verticalCenter, bool outline);
+    // The rectangle that draw() with these arguments may touch (with a margin); empty when it
+    // draws nothing.
+    [[nodiscard]] PixelRect extent(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
+                                   bool verticalCenter, bool outline);
     // One line of a text field, fitted to the box as Renderer::drawFieldLine promises, clipped
     // to the box; the caret is a bar after the text.
     void drawFieldLine(const FieldLine& line, const PixelRect& box, float pixelSize, float smallestPixelSize, Color colour);
+    // The pixels a field line is clipped to.
+    [[nodiscard]] static SDL_Rect fieldClip(const PixelRect& box);
     // How drawFieldLine lays a line out: its size, its width, and how far it slides left to keep
     // its end in view (0 when it fits).
     struct FieldLayout {
