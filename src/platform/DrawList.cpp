@@ -89,7 +89,9 @@ void DrawList::replay(Renderer& to) const {
 }
 
 bool operator==(const DrawList& a, const DrawList& b) {
-    return a.size_ == b.size_ && std::ranges::equal(a.calls(), b.calls());
+    const auto x = a.calls();
+    const auto y = b.calls();
+    return a.size_ == b.size_ && std::equal(x.begin(), x.end(), y.begin(), y.end());
 }
 
 } // namespace eng
