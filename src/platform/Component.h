@@ -67,6 +67,7 @@ private:
     bool started_ = false;
     bool removed_ = false;
     long long awakeFrame_ = 0;
+    const char* exactType_ = nullptr;  // the class it was made as (Object::add)
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
 };
 

@@ -17,6 +17,13 @@ namespace eng {
 
 class World;
 
+namespace detail {
+// One address per component class: what a component of a final class is, told by a pointer
+// compare (a type_info compare of two different classes costs a string compare).
+template <class T>
+inline constexpr char kComponentType = 0;
+} // namespace detail
+
 // A named node of the object tree. It owns its children and components and has a transform:
 // local position and scale relative to its parent, and a rectangle size (pivot in the middle).
 // Interface canvases use the 800 x 450 reference view with the origin at the centre and y up.
@@ -100,17 +107,18 @@ T& Object::add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& raw = *component;
+    component->exactType_ = &detail::kComponentType<T>;
     attachComponent(std::move(component));
     return raw;
 }
 
-// A component of a final class is that class exactly: its type is compared directly, which
-// costs far less than a cast that searches the class graph (this is asked of every object in
-// every frame's input and layout passes).
+// A component of a final class is that class exactly: the class it was made as is compared
+// directly, which costs far less than a cast that searches the class graph (this is asked of
+// every object in every frame's input and layout passes).
 template <class T>
 T* Object::componentAs(Component* c) {
     if constexpr (std::is_final_v<T>) {
-        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        return c->exactType_ == &detail::kComponentType<T> ? static_cast<T*>(c) : nullptr;
     } else {
         return dynamic_cast<T*>(c);
     }
