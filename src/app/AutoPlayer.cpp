@@ -25,22 +25,27 @@ bool isAside(std::string_view scene, std::string_view name) {
     return std::any_of(asides.begin(), asides.end(), [&](const AsideControl& a) { return a.scene == scene && a.name == name; });
 }
 
-// The controls on screen, the name field, and the conversations on screen: a choice's follow-up
-// is shown in the choice's scene while the record still names the choice.
-void collectControls(std::string_view scene, eng::Object& object, std::vector<eng::Object*>& out, eng::InputField*& field,
-                     std::set<std::string>& shown) {
+// The buttons on screen that do something, and the name field.
+void collectControls(std::string_view scene, const eng::World& world, std::vector<eng::Object*>& out, eng::InputField*& field) {
+    for (eng::Object* object : world.interactables()) {
+        if (const auto* button = object->get<eng::Button>(); button != nullptr && button->interactable && button->onClick &&
+                                                            !isAside(scene, object->name())) {
+            out.push_back(object);
+        }
+        if (auto* input = object->get<eng::InputField>(); input != nullptr && input->interactable) field = input;
+    }
+}
+
+// The conversations on screen: a choice's follow-up is shown in the choice's scene while the
+// record still names the choice.
+void collectConversations(const eng::Object& object, std::set<std::string>& shown) {
     if (object.destroyed() || !object.activeSelf()) return;
     // A conversation's object is named after its template, with "(Clone)".
     if (constexpr std::string_view kClone = "(Clone)"; object.name().ends_with(kClone) &&
                                                        object.get<seishun::ConversationPresenter>() != nullptr) {
         shown.insert(object.name().substr(0, object.name().size() - kClone.size()));
     }
-    if (const auto* button = object.get<eng::Button>(); button != nullptr && button->interactable && button->onClick &&
-                                                       !isAside(scene, object.name())) {
-        out.push_back(&object);
-    }
-    if (auto* input = object.get<eng::InputField>(); input != nullptr && input->interactable) field = input;
-    for (eng::Object* child : object.children()) collectControls(scene, *child, out, field, shown);
+    for (const eng::Object* child : object.children()) collectConversations(*child, shown);
 }
 
 // The names of the active objects, for the report of a game that stuck.
@@ -105,6 +110,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
     bool examWeek = false;
     int examScore = 0;  // the best score of the week's exam: the record clears it once told
     std::set<std::string> shown;
+    std::uint64_t shownAt = 0;  // the tree's version when the conversations were last looked for
     std::vector<eng::Object*> controls;
     AnswerReader reader;
     std::vector<AnswerOutlook> answers;
@@ -147,7 +153,11 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
 
         controls.clear();
         eng::InputField* field = nullptr;
-        for (eng::Object* root : world.roots()) collectControls(scene, *root, controls, field, shown);
+        collectControls(scene, world, controls, field);
+        if (shownAt != world.treeVersion()) {
+            shownAt = world.treeVersion();
+            for (const eng::Object* root : world.roots()) collectConversations(*root, shown);
+        }
         // A player types a name into an empty field, or types it again when nothing else is offered.
         if (field != nullptr && (field->text().empty() || controls.empty())) {
             world.guard(nullptr, "autoplay.name", [&] { field->setText(kStudentName); });

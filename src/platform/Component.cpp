@@ -43,6 +43,7 @@ void Component::removeSelf() {
     removed_ = true;
     stopAllRoutines();
     world().componentsRemoved_ = true;
+    world().structureChanged();
 }
 
 } // namespace eng

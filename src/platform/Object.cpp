@@ -13,6 +13,11 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 
 Object::~Object() = default;
 
+void Object::setName(std::string name) {
+    name_ = std::move(name);
+    world_->appearanceChanged();
+}
+
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o != nullptr; o = o->parent_) {
         if (!o->active_ || o->destroyed_) return false;
@@ -21,6 +26,7 @@ bool Object::activeInHierarchy() const {
 }
 
 void Object::setActive(bool active) {
+    if (active_ != active) world_->appearanceChanged();
     if (active_ == active || destroyed_) {
         active_ = active;
         return;
@@ -110,6 +116,7 @@ void Object::setParent(Object* newParent) {
     from.erase(std::remove(from.begin(), from.end(), self), from.end());
     parent_ = newParent;
     (newParent != nullptr ? newParent->children_ : world_->roots_).push_back(self);
+    world_->structureChanged();
 }
 
 Vec3 Object::position() const {
@@ -131,12 +138,14 @@ Vec3 Object::lossyScale() const {
 void Object::attachComponent(std::shared_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(component);
+    world_->structureChanged();
     world_->registerComponent(*component);
 }
 
 void Object::markDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
+    world_->structureChanged();
     for (const auto& c : components_) c->stopAllRoutines();
     for (const auto& child : children_) child->markDestroyed();
 }

@@ -36,7 +36,7 @@ public:
 
     // Identity
     [[nodiscard]] const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     [[nodiscard]] World& world() const { return *world_; }
     [[nodiscard]] bool destroyed() const { return destroyed_; }
 

@@ -39,6 +39,7 @@ Object& World::create(std::string name, Object* parent) {
     } else {
         roots_.push_back(std::move(object));
     }
+    structureChanged();
     return raw;
 }
 
@@ -57,11 +58,62 @@ Object* World::findIn(const std::vector<std::shared_ptr<Object>>& objects, std::
     return nullptr;
 }
 
-Object* World::find(std::string_view name) const { return findIn(roots_, name); }
+Object* World::find(std::string_view name) const {
+    // Scenes ask for the same few names in every frame, and most frames change nothing.
+    if (foundVersion_ != treeVersion_) {
+        found_.clear();
+        foundVersion_ = treeVersion_;
+    }
+    if (const auto it = found_.find(name); it != found_.end()) return it->second;
+    Object* found = findIn(roots_, name);
+    found_.emplace(std::string(name), found);
+    return found;
+}
 
 Object& World::require(std::string_view name) const {
     if (Object* o = find(name)) return *o;
     throw EngineError("no active object named '" + std::string(name) + "'");
+}
+
+void World::refreshPressables() const {
+    if (pressablesVersion_ == structureVersion_) return;
+    pressablesVersion_ = structureVersion_;
+    pressables_.clear();
+    pressableRuns_.clear();
+    std::vector<const Object*> stack;
+    for (const auto& root : roots_) {
+        stack.assign(1, root.get());
+        while (!stack.empty()) {
+            const Object* o = stack.back();
+            stack.pop_back();
+            if (o->destroyed_) continue;
+            if (o->get<Button>() != nullptr || o->get<Toggle>() != nullptr || o->get<InputField>() != nullptr) {
+                pressables_.push_back(const_cast<Object*>(o));
+            }
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+        }
+        pressableRuns_.push_back({root.get(), pressables_.size()});
+    }
+}
+
+namespace {
+bool pressable(const Object& object) {
+    if (!object.activeInHierarchy()) return false;
+    const auto* button = object.get<Button>();
+    const auto* toggle = object.get<Toggle>();
+    const auto* field = object.get<InputField>();
+    return (button != nullptr && button->interactable) || (toggle != nullptr && toggle->interactable) ||
+           (field != nullptr && field->interactable);
+}
+} // namespace
+
+std::vector<Object*> World::interactables() const {
+    refreshPressables();
+    std::vector<Object*> out;
+    for (Object* o : pressables_) {
+        if (pressable(*o)) out.push_back(o);
+    }
+    return out;
 }
 
 std::vector<Object*> World::roots() const {
@@ -316,6 +368,8 @@ void World::runRoutines(RoutineWait::Kind phase) {
 }
 
 void World::flushDestroys() {
+    // What was kept of the tree may still name what goes now.
+    if (!pendingDestroy_.empty() || componentsRemoved_) structureChanged();
     for (const auto& weak : pendingDestroy_) {
         auto object = weak.lock();
         if (!object) continue;
@@ -345,28 +399,21 @@ void World::flushDestroys() {
 
 void World::queuePress(Object& object) { queuedPresses_.push_back(object.ref()); }
 
-void World::collectInteractables(Object& object, std::vector<Object*>& out) const {
-    if (object.destroyed_ || !object.active_) return;
-    const auto* button = object.get<Button>();
-    const auto* toggle = object.get<Toggle>();
-    const auto* field = object.get<InputField>();
-    if ((button != nullptr && button->interactable) || (toggle != nullptr && toggle->interactable) ||
-        (field != nullptr && field->interactable)) {
-        out.push_back(&object);
-    }
-    for (const auto& child : object.children_) collectInteractables(*child, out);
-}
-
 Object* World::hitTest(Vec2 point) const {
     // Drawing order: roots in order, canvases by sort order; the last drawn is the topmost.
-    std::vector<std::pair<decltype(Canvas::sortOrder), Object*>> ordered;
-    for (const auto& root : roots_) {
-        const auto* canvas = root->get<Canvas>();
-        ordered.emplace_back(canvas != nullptr ? canvas->sortOrder : 0, root.get());
+    refreshPressables();
+    std::vector<std::pair<decltype(Canvas::sortOrder), std::size_t>> ordered;  // sort order, run
+    for (std::size_t run = 0; run < pressableRuns_.size(); ++run) {
+        const auto* canvas = pressableRuns_[run].root->get<Canvas>();
+        ordered.emplace_back(canvas != nullptr ? canvas->sortOrder : 0, run);
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Object*> interactables;
-    for (const auto& [order, root] : ordered) collectInteractables(*root, interactables);
+    for (const auto& [order, run] : ordered) {
+        for (std::size_t i = run == 0 ? 0 : pressableRuns_[run - 1].end; i < pressableRuns_[run].end; ++i) {
+            if (pressable(*pressables_[i])) interactables.push_back(pressables_[i]);
+        }
+    }
     for (auto it = interactables.rbegin(); it != interactables.rend(); ++it) {
         const Vec3 centre = (*it)->position();
         const Vec3 scale = (*it)->lossyScale();
@@ -428,10 +475,9 @@ void World::processInput(const FrameInput& input) {
     }
 
     for (Key key : input.keys) {
-        std::vector<Object*> interactables;
-        for (const auto& root : roots_) collectInteractables(*root, interactables);
+        const std::vector<Object*> reachable = interactables();
         Object* bound = nullptr;
-        for (auto it = interactables.rbegin(); it != interactables.rend() && bound == nullptr; ++it) {
+        for (auto it = reachable.rbegin(); it != reachable.rend() && bound == nullptr; ++it) {
             if (const auto* b = (*it)->get<Button>(); b != nullptr && std::find(b->keys.begin(), b->keys.end(), key) != b->keys.end()) {
                 bound = *it;
             }

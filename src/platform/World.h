@@ -63,6 +63,12 @@ public:
     [[nodiscard]] Object* find(std::string_view name) const;
     [[nodiscard]] Object& require(std::string_view name) const;
     [[nodiscard]] std::vector<Object*> roots() const;
+    // Changes whenever the tree does: an object made, destroyed, moved, renamed, shown or hidden,
+    // a component added or removed. What is worked out from the tree holds while it stays.
+    [[nodiscard]] std::uint64_t treeVersion() const { return treeVersion_; }
+    // The objects a press can reach now (shown, with an interactable button, toggle or text
+    // field), depth-first in the order of the tree.
+    [[nodiscard]] std::vector<Object*> interactables() const;
 
     // Templates: objects made by name. Objects made from a template are named after it (the last
     // part of its path) with "(Clone)" appended. Named factories are tried first, then the sources in order (pictures,
@@ -184,8 +190,30 @@ private:
     void prepareScenePictures();
     [[nodiscard]] Object* hitTest(Vec2 point) const;
     void press(Object& target);
-    void collectInteractables(Object& object, std::vector<Object*>& out) const;
     Object* findIn(const std::vector<std::shared_ptr<Object>>& objects, std::string_view name) const;
+    // An object made, destroyed or moved, a component added or removed: the shape of the tree.
+    void structureChanged() {
+        ++structureVersion_;
+        ++treeVersion_;
+    }
+    // An object shown, hidden or renamed.
+    void appearanceChanged() { ++treeVersion_; }
+    // Every object with a button, toggle or text field, shown or not, depth-first in the order
+    // of the tree, with where each root's run of them ends; made again when the tree's shape changes.
+    struct RootRun {
+        Object* root;
+        std::size_t end;
+    };
+    void refreshPressables() const;
+
+    std::uint64_t structureVersion_ = 1;
+    std::uint64_t treeVersion_ = 1;
+    // Names looked up (found or not) since the tree last changed.
+    mutable std::map<std::string, Object*, std::less<>> found_;
+    mutable std::uint64_t foundVersion_ = 0;
+    mutable std::vector<Object*> pressables_;
+    mutable std::vector<RootRun> pressableRuns_;
+    mutable std::uint64_t pressablesVersion_ = 0;
 
     WorldServices services_;
     Random random_;

@@ -109,6 +109,54 @@ TEST_F(PressTest, AButtonHiddenBetweenDownAndUpIsNotPressed) {
     EXPECT_TRUE(presses.empty());
 }
 
+TEST_F(PressTest, TapsFollowWhatChangedSinceTheLastTap) {
+    auto tap = [this](float x, float y) {
+        down(x, y);
+        up(x, y);
+    };
+    auto& canvas = *world().find("Canvas");
+    tap(75, 0);
+    addButton("Newer", canvas, {75, 0}, {20, 20});  // the last made is drawn on top
+    tap(75, 0);
+    world().find("Newer")->require<eng::Button>().interactable = false;
+    tap(75, 0);
+    world().find("Front")->require<eng::Button>().removeSelf();  // gone at once
+    tap(75, 0);
+    world().destroy(*world().find("Back"));
+    tap(75, 0);
+    // A canvas sorted above draws its button over the first canvas's.
+    auto& over = world().create("Over");
+    over.add<eng::Canvas>().sortOrder = 5;
+    addButton("OnTop", over, {75, 0}, {20, 20});
+    world().create("Under").add<eng::Canvas>();
+    addButton("Beneath", *world().find("Under"), {75, 0}, {20, 20});
+    tap(75, 0);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Front", "Newer", "Front", "Back", "OnTop"}));
+}
+
+TEST_F(PressTest, InteractablesAreTheShownOnesInTheOrderOfTheTree) {
+    auto& canvas = *world().find("Canvas");
+    auto& holder = world().create("Holder", &canvas);
+    addButton("Inner", holder, {0, 0}, {10, 10});
+    auto& field = world().create("Field", &canvas);
+    field.add<eng::InputField>();
+    auto& off = addButton("Off", canvas, {0, 0}, {10, 10});
+    off.require<eng::Button>().interactable = false;
+    auto names = [this] {
+        std::vector<std::string> out;
+        for (const eng::Object* o : world().interactables()) out.push_back(o->name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Back", "Front", "Inner", "Field"}));
+    holder.setActive(false);
+    field.require<eng::InputField>().interactable = false;
+    off.require<eng::Button>().interactable = true;
+    holder.setParent(nullptr);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Back", "Front", "Off"}));
+    holder.setActive(true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Back", "Front", "Off", "Inner"}));
+}
+
 TEST_F(PressTest, ScaledParentsScaleTheHitArea) {
     auto& holder = world().create("Holder", world().find("Canvas"));
     holder.localPosition = {0, 150, 0};

@@ -175,6 +175,38 @@ TEST(WorldLifecycle, FindSeesOnlyActiveObjectsWhileChildAndPathSeeAll) {
     EXPECT_EQ(panel.childAt(0), &image);
 }
 
+TEST(WorldLifecycle, FindAnswersAfreshOnceTheTreeChanges) {
+    // Each name is asked before and after each change, as scenes ask in every frame.
+    TestWorld tw;
+    eng::World& w = *tw.world;
+    auto& panel = w.create("Panel");
+    auto& first = w.create("Target", &panel);
+    EXPECT_EQ(w.find("Target"), &first);
+    EXPECT_EQ(w.find("Other"), nullptr);
+
+    first.setName("Other");
+    EXPECT_EQ(w.find("Target"), nullptr);
+    EXPECT_EQ(w.find("Other"), &first);
+
+    auto& second = w.create("Target");
+    EXPECT_EQ(w.find("Target"), &second);
+    first.setName("Target");
+    EXPECT_EQ(w.find("Target"), &first);  // the earlier in the tree
+
+    panel.setActive(false);
+    EXPECT_EQ(w.find("Target"), &second);
+    panel.setActive(true);
+    EXPECT_EQ(w.find("Target"), &first);
+
+    first.setParent(&second);  // now under the later root
+    EXPECT_EQ(w.find("Target"), &second);
+    w.destroy(second);
+    EXPECT_EQ(w.find("Target"), nullptr);
+    tw.step();
+    EXPECT_EQ(w.find("Target"), nullptr);
+    EXPECT_EQ(w.find("Panel"), &panel);
+}
+
 TEST(WorldLifecycle, HandlesReadEmptyAsSoonAsTheObjectIsDestroyed) {
     TestWorld tw;
     eng::World& w = *tw.world;
