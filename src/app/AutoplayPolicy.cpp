@@ -82,6 +82,7 @@ bool needsRest(const seishun::Mystatus& s) {
 // The exam's maze and its battles, played alike by every policy that wants marks.
 class ExamTactics {
 public:
+    explicit ExamTactics(ExamPlan::Horizon horizon) : plan_(horizon) {}
     [[nodiscard]] static bool plays(std::string_view scene) {
         return scene == seishun::kBattleScene || scene == seishun::kMazeScene;
     }
@@ -96,9 +97,12 @@ private:
     MazeTactics maze_;
 };
 
-// After the common test, the application: the university of the highest pass mark that the marks
-// so far and those the second stage may bring reach; the easiest one when none is in reach.
-Choice application(const PlayMoment& moment, std::mt19937_64& random) {
+// After the common test, the application. An ambitious player takes the university of the
+// highest pass mark that the marks so far and those the second stage may bring reach (the easiest
+// one when none is in reach); a cautious one the easiest university offered.
+enum class Ambition { Highest, Safest };
+
+Choice application(const PlayMoment& moment, Ambition ambition, std::mt19937_64& random) {
     if (moment.status.Date != seishun::calendar::CommonTestDay || moment.answers.empty()) return std::nullopt;
     const float reach = static_cast<float>(moment.status.score + ExamPlan::expectedSecondStageMarks(moment.status));
     std::vector<std::size_t> best;
@@ -107,7 +111,7 @@ Choice application(const PlayMoment& moment, std::mt19937_64& random) {
     for (const AnswerOutlook& answer : moment.answers) {
         const auto control = std::find(moment.controls.begin(), moment.controls.end(), answer.button);
         if (control == moment.controls.end() || answer.university <= 0) continue;
-        const bool inReach = answer.passMark <= reach;
+        const bool inReach = ambition == Ambition::Highest && answer.passMark <= reach;
         // In reach beats out of reach; among those in reach the higher mark, among the others the lower.
         const bool better = !bestMark || (inReach && !bestInReach) ||
                             (inReach == bestInReach && (inReach ? answer.passMark > *bestMark : answer.passMark < *bestMark));
@@ -128,34 +132,55 @@ public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override { return uniform(moment, random); }
 };
 
-// Studies the weakest subject every week, rests when HP or mental strength runs low, fights in the maze, and answers
-// choices for a place at a university first.
+// From this score on, the special move of a subject beats any monster of that subject in one blow,
+// up to the top university's second stage: 2 * floor(P * P / 100 * 5 * 0.8) >= 100 (the opponent's
+// strength 100, the weakest draw 0.8).
+constexpr float kSubjectsEnough = 36;
+
+// After the last periodic test: the weeks that lead to the two entrance exams.
+bool beforeEntranceExams(int date) {
+    return date > seishun::calendar::kDecemberTest3 || (date / 1000 == 3 && date < seishun::calendar::kThirdYearStart);
+}
+
+// Club weeks wear HP down by up to 52; below that they exhaust and cost mental strength.
+constexpr float kFitForClub = 55;
+
+// Studies the weakest subject until every subject is strong enough for the exams, then gathers
+// mental strength (rest, or club for a higher maximum once it is full); rests when HP or mental
+// strength runs low, fights in the maze, answers choices for a place at a university first, and
+// applies to the best university its marks may reach.
 class StudiousPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
         if (ExamTactics::plays(moment.scene)) return exam_.choose(moment, random);
         const seishun::Mystatus& s = moment.status;
         if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
-        if (auto answer = application(moment, random)) return answer;
+        if (auto answer = application(moment, Ambition::Highest, random)) return answer;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
-        if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
         const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, naniwo::kStudyJapanese},
                                                                         {s.Math, naniwo::kStudyMath},
                                                                         {s.Science, naniwo::kStudyScience},
                                                                         {s.Social, naniwo::kStudySocial},
                                                                         {s.English, naniwo::kStudyEnglish}}};
         const auto weakest = std::min_element(subjects.begin(), subjects.end());
+        if (weakest->first >= kSubjectsEnough || beforeEntranceExams(s.Date)) {
+            if (auto rest = controlNamed(moment, naniwo::kLest); rest && s.MENTAL < s.MAXMENTAL) return rest;
+            if (auto club = controlNamed(moment, naniwo::kClubActive); club && s.HP > kFitForClub) return club;
+            if (auto rest = controlNamed(moment, naniwo::kLest)) return rest;
+        }
+        if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
         if (auto subject = controlNamed(moment, weakest->second)) return subject;
         return uniform(moment, random);
     }
 
 private:
-    ExamTactics exam_;
+    ExamTactics exam_{ExamPlan::Horizon::EntranceExams};
 };
 
 // Goes out whenever someone can be met and answers choices so as to stay on a character's good
-// road (a place at a university next).
+// road (a place at a university next); plays each exam for itself, keeping nothing back for the
+// entrance exams, and applies to the easiest university offered.
 class SocialPolicy final : public AutoplayPolicy {
 public:
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) override {
@@ -171,7 +196,7 @@ public:
         if (auto out = controlNamed(moment, naniwo::kMovement); out && nobodyOn_ != s.Date) return out;
         static constexpr std::array<std::string_view, 3> kPeople = {naniwo::kHuman1, naniwo::kHuman2, naniwo::kHuman3};
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
-        if (auto answer = application(moment, random)) return answer;
+        if (auto answer = application(moment, Ambition::Safest, random)) return answer;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::road, &AnswerOutlook::university, random)) return answer;
         if (isConversation(moment.scene)) return readOn(moment, random);
         if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
@@ -179,7 +204,7 @@ public:
     }
 
 private:
-    ExamTactics exam_;
+    ExamTactics exam_{ExamPlan::Horizon::ThisExam};
     int nobodyOn_ = 0;
 };
 

@@ -17,8 +17,8 @@ namespace calendar = seishun::calendar;
 
 constexpr float kMoveCost = seishun::BattleRules::kMoveCost;
 // Mental strength a student gains between the two entrance exams (the common test's result, the
-// last dated events, three weeks of rest).
-constexpr float kMentalBetweenEntranceExams = 15;
+// last dated events, three weeks of rest), as whole games show it: 20 to 36, mostly 28 to 32.
+constexpr float kMentalBetweenEntranceExams = 25;
 // Marks for the first move of an entrance exam (the dragon, five marks) beyond one a move.
 constexpr int kDragonBonus = 4;
 // Monsters a second-stage maze leaves time for, the long walk to the dragon included.
@@ -35,8 +35,9 @@ constexpr float kFloorAfterCommonTest = 5;
 constexpr float kLastTestSpends = 15;
 // In the periodic tests before, moves while this share of the maximum stays.
 constexpr float kReserveShare = 0.4F;
-// Exam time below which more time is eaten, when monsters and moves are left for it.
-constexpr int kShortOfTime = 40;
+// Exam time below which more time is eaten, when monsters and moves are left for it: a battle may
+// be the last before the time runs out on the long walks of the second stage.
+constexpr int kShortOfTime = 100;
 
 // The foods that restore mental strength, as the record names them.
 const std::string_view kGum = seishun::enumName(seishun::Items::Gum);
@@ -64,9 +65,12 @@ float movesIn(float mental) { return std::floor(std::max(mental, 0.0F) / kMoveCo
 void ExamPlan::look(const seishun::Mystatus& s) {
     if (s.Date == date_) return;
     date_ = s.Date;
-    eatsKeptFood_ = s.Date == calendar::CommonTestDay || s.Date == calendar::SecondStageDay;
+    const bool entranceExam = s.Date == calendar::CommonTestDay || s.Date == calendar::SecondStageDay;
+    eatsKeptFood_ = entranceExam && horizon_ == Horizon::EntranceExams;
     const float resources = s.MENTAL + mentalInFood(s);
-    if (s.Date == calendar::SecondStageDay) {
+    if (horizon_ == Horizon::ThisExam) {
+        keep_ = floor_ = std::max(kMoveCost, kReserveShare * s.MAXMENTAL);
+    } else if (s.Date == calendar::SecondStageDay) {
         keep_ = floor_ = 0;  // the last exam: nothing after it needs mental strength
     } else if (s.Date == calendar::CommonTestDay) {
         const bool topInReach = resources + kMentalBetweenEntranceExams >= kMovesForTheTop * kMoveCost;
@@ -96,7 +100,10 @@ std::string_view ExamPlan::foodForMove(const seishun::Mystatus& s) const {
 }
 
 std::string_view ExamPlan::foodForTime(const seishun::Mystatus& s) const {
-    if (!eatsKeptFood_ || s.turn >= kShortOfTime || s.Edate.size() < 2 || !holds(s, kMoreTime)) return {};
+    if (!eatsKeptFood_ || s.turn >= kShortOfTime || s.Edate.size() < 2) return {};
+    // The second stage's maze is the longer walk: the common test takes time only when there is more.
+    const auto held = std::count(s.ItemList.begin(), s.ItemList.end(), kMoreTime);
+    if (held < (s.Date == calendar::CommonTestDay ? 2 : 1)) return {};
     if (movesIn(s.MENTAL + foodMental(s) - std::max(keep_, 0.0F)) < 2) return {};
     return kMoreTime;
 }

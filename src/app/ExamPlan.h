@@ -15,6 +15,12 @@ namespace app {
 // mental strength or adds exam time is kept for those two and eaten there.
 class ExamPlan {
 public:
+    // How far the plan looks: to the entrance exams (the reserves and the kept food above), or
+    // only to the exam of the day (the same share of mental strength kept in every exam, and food
+    // never kept back).
+    enum class Horizon { EntranceExams, ThisExam };
+    explicit ExamPlan(Horizon horizon = Horizon::EntranceExams) : horizon_(horizon) {}
+
     // Sets the budget on the first look at an exam (later looks on the same date keep it).
     void look(const seishun::Mystatus& s);
 
@@ -36,6 +42,7 @@ public:
 private:
     [[nodiscard]] float foodMental(const seishun::Mystatus& s) const;
 
+    Horizon horizon_;
     int date_ = 0;
     bool eatsKeptFood_ = false;
     float keep_ = 0;   // of mental strength and the food kept together, left after the exam

@@ -93,11 +93,18 @@ TEST(ExamPlan, KeptFoodIsEatenOnlyForTheEntranceExams) {
     periodic.look(test);
     EXPECT_EQ(periodic.foodForMove(test), "");
     EXPECT_EQ(periodic.foodForTime(test), "");
+
+    // A plan for the day alone keeps 40 % in the common test too, and its food is no reserve.
+    app::ExamPlan forToday(app::ExamPlan::Horizon::ThisExam);
+    const seishun::Mystatus common3013 = student(3013, 45, 100, {"ガム"});
+    forToday.look(common3013);
+    EXPECT_FALSE(forToday.affordsMove(common3013));
+    EXPECT_EQ(forToday.foodForMove(common3013), "");
 }
 
 TEST(ExamPlan, SecondStageMarksFollowTheMovesLeft) {
-    EXPECT_EQ(app::ExamPlan::expectedSecondStageMarks(student(3013, 0, 100)), 5);               // fifteen to come: the dragon
-    EXPECT_EQ(app::ExamPlan::expectedSecondStageMarks(student(3013, 30, 100, {"ガム"})), 11);   // seven moves
+    EXPECT_EQ(app::ExamPlan::expectedSecondStageMarks(student(3013, 0, 100)), 6);               // two moves from what comes
+    EXPECT_EQ(app::ExamPlan::expectedSecondStageMarks(student(3013, 30, 100, {"ガム"})), 12);   // eight moves
     EXPECT_EQ(app::ExamPlan::expectedSecondStageMarks(student(3013, 150, 150, {"ガム"})), 16);  // as many as time allows
 }
 
