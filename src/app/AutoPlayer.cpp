@@ -60,6 +60,10 @@ constexpr const char* kStudentName = "じどう";
 
 } // namespace
 
+void conversationsOnScreen(const eng::World& world, std::set<std::string>& shown) {
+    for (const eng::Object* root : world.roots()) collectConversations(*root, shown);
+}
+
 std::span<const AsideControl> asideControls() {
     // Settings, saving and quitting, the mute and challenge switches, the character dictionary
     // (Button1) and the review of past students (Button2) of the menu.
@@ -156,7 +160,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
         collectControls(scene, world, controls, field);
         if (shownAt != world.treeVersion()) {
             shownAt = world.treeVersion();
-            for (const eng::Object* root : world.roots()) collectConversations(*root, shown);
+            conversationsOnScreen(world, shown);
         }
         // A player types a name into an empty field, or types it again when nothing else is offered.
         if (field != nullptr && (field->text().empty() || controls.empty())) {

@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace eng {
+class World;
+}
 
 namespace app {
 
@@ -91,5 +96,9 @@ struct AsideControl {
 [[nodiscard]] std::span<const AsideControl> asideControls();
 
 [[nodiscard]] const char* outcomeName(GameOutcome outcome);
+
+// Adds the template name of every conversation on screen to `shown`: a choice's follow-up plays
+// in the choice's scene while the record still names the choice.
+void conversationsOnScreen(const eng::World& world, std::set<std::string>& shown);
 
 } // namespace app
