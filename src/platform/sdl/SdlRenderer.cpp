@@ -150,21 +150,38 @@ SdlRenderer::Picture& SdlRenderer::pictureFor(const std::string& name) {
 std::optional<std::string> SdlRenderer::adopt(Picture& picture, Decoded decoded) {
     if (decoded.argb == nullptr) return decoded.error;
     SDL_Surface& argb = *decoded.argb;
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, &argb);
-    if (picture.texture == nullptr) return std::string(SDL_GetError());
+    if (software_) {
+        // Kept as the source of scaled copies. Most pictures are only ever drawn scaled, so
+        // the texture at their own size waits until they are drawn so.
+        picture.pixels = decoded.argb.release();
+    } else {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, &argb);
+        if (picture.texture == nullptr) return std::string(SDL_GetError());
+        // Pictures are drawn at about half their size; smooth filtering keeps them clean.
+        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    }
+    picture.readable = true;
     picture.width = argb.w;
     picture.height = argb.h;
     picture.opaque = decoded.opaque;
     picture.bytes = bytesOf(argb.w, argb.h);
-    if (software_) {
-        // Kept as the source of scaled copies.
-        picture.pixels = decoded.argb.release();
-        picture.bytes *= 2;
-    }
     pictureBytes_ += picture.bytes;
-    // Pictures are drawn at about half their size; smooth filtering keeps them clean.
-    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
     return std::nullopt;
+}
+
+SDL_Texture* SdlRenderer::ownSizeTexture(const std::string& name, Picture& picture) {
+    if (picture.texture != nullptr || picture.pixels == nullptr) return picture.texture;
+    picture.texture = SDL_CreateTextureFromSurface(renderer_, picture.pixels);
+    if (picture.texture == nullptr) {
+        // Not tried again every frame: it draws nothing from now on, as an unreadable one.
+        log_.error("picture '" + name + "' cannot be drawn: " + SDL_GetError());
+        picture.readable = false;
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    picture.bytes += bytesOf(picture.width, picture.height);
+    pictureBytes_ += bytesOf(picture.width, picture.height);
+    return picture.texture;
 }
 
 SDL_Texture* SdlRenderer::scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX) {
@@ -173,12 +190,20 @@ SDL_Texture* SdlRenderer::scaledFor(const std::string& name, const Picture& pict
     Scaled& scaled = it->second;
     scaled.lastUsed = frame_;
     if (!fresh) return scaled.texture;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (target != nullptr && SDL_SoftStretchLinear(picture.pixels, nullptr, target, nullptr) == 0) {
-        if (flipX) mirror(*target);
-        scaled.texture = SDL_CreateTextureFromSurface(renderer_, target);
+    // Scaled straight into the texture's own pixels: no second copy of a screen-sized picture.
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (target != nullptr && SDL_SoftStretchLinear(picture.pixels, nullptr, target, nullptr) == 0) {
+            if (flipX) mirror(*target);
+            scaled.texture = texture;
+        }
+        if (target != nullptr) SDL_FreeSurface(target);
+        SDL_UnlockTexture(texture);
     }
-    if (target != nullptr) SDL_FreeSurface(target);
+    if (scaled.texture == nullptr && texture != nullptr) SDL_DestroyTexture(texture);
     if (scaled.texture == nullptr) {
         // Drawn scaled on the fly instead.
         scaled_.erase(it);
@@ -205,12 +230,12 @@ void SdlRenderer::evict() {
     }
     byAge.clear();
     for (const auto& [name, picture] : pictures_) {
-        if (picture.texture != nullptr && picture.lastUsed + 1 < frame_) byAge.emplace_back(picture.lastUsed, name);
+        if (picture.readable && picture.lastUsed + 1 < frame_) byAge.emplace_back(picture.lastUsed, name);
     }
     std::sort(byAge.begin(), byAge.end());
     for (std::size_t i = 0; i < byAge.size() && pictureBytes_ > kPictureBudget * 3 / 4; ++i) {
         auto it = pictures_.find(byAge[i].second);
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         if (it->second.pixels != nullptr) SDL_FreeSurface(it->second.pixels);
         pictureBytes_ -= it->second.bytes;
         // Erased, not kept empty: it loads again when drawn again, and is not logged as missing.
@@ -220,8 +245,8 @@ void SdlRenderer::evict() {
 
 void SdlRenderer::drawPicture(const std::string& picture, const PixelRect& rect, bool flipX, Color tint) {
     if (picture.empty() || tint.a == 0 || rect.width <= 0 || rect.height <= 0) return;
-    const Picture& p = pictureFor(picture);
-    if (p.texture == nullptr) return;
+    Picture& p = pictureFor(picture);
+    if (!p.readable) return;
     SDL_Texture* texture = p.texture;
     SDL_FRect to = toSdl(rect);
     bool flip = flipX;
@@ -237,6 +262,8 @@ void SdlRenderer::drawPicture(const std::string& picture, const PixelRect& rect,
             }
         }
     }
+    if (texture == nullptr) texture = ownSizeTexture(picture, p);
+    if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, p.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

@@ -28,7 +28,8 @@ class FontSet;
 // screenshots). Pictures are loaded by asset name on first use and kept; a picture that is
 // missing or unreadable is logged once and draws nothing. Opaque pictures are copied without
 // blending. On a software renderer, where scaling and mirroring while drawing are slow, a
-// picture is scaled (and mirrored) once to the way it is drawn and that copy is kept while used.
+// picture is scaled (and mirrored) once to the way it is drawn and that copy is kept while used;
+// there the picture's own texture is made only when it is drawn at its own size.
 // Pictures asked for ahead (`prepare`) are decoded by a worker thread; the frame thread only
 // makes their textures, one a frame, or at once when one is drawn. The SDL renderer and the
 // fonts are the caller's and must outlive this.
@@ -77,8 +78,9 @@ public:
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null: missing, logged when first asked for
+        SDL_Texture* texture = nullptr;  // at its own size; software renderers make it when so drawn
         SDL_Surface* pixels = nullptr;   // software renderers: the source of scaled copies
+        bool readable = false;           // false: missing or unreadable, logged when first asked for
         bool opaque = false;
         int width = 0;
         int height = 0;
@@ -93,6 +95,8 @@ private:
     Picture& pictureFor(const std::string& name);
     // Makes the texture of a decoded picture; the fault when there is none to make.
     [[nodiscard]] std::optional<std::string> adopt(Picture& picture, Decoded decoded);
+    // Software renderers: the picture's texture at its own size, made on first use.
+    SDL_Texture* ownSizeTexture(const std::string& name, Picture& picture);
     SDL_Texture* scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX);
     void evict();
 
