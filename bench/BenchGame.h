@@ -45,7 +45,7 @@ public:
     SoftwareScreen(const SoftwareScreen&) = delete;
     SoftwareScreen& operator=(const SoftwareScreen&) = delete;
     // Draws every call as it comes: each frame drawn whole.
-    [[nodiscard]] eng::Renderer& renderer() { return *renderer_; }
+    [[nodiscard]] eng::sdl::SdlRenderer& renderer() { return *renderer_; }
     // Records the frame for `show`, which draws it as the window does: not at all when it did
     // not change, else only its changed parts.
     [[nodiscard]] eng::Renderer& recorder() { return frame_; }

@@ -21,10 +21,10 @@ namespace eng {
 // The work function runs on the worker (and on the caller, for queued work it takes), so it must
 // touch nothing shared with the frame thread. Everything else is under one lock: the queue, the
 // key being worked on and the results.
-template <class Result>
+template <class Result, class Input = std::string>
 class WorkAhead {
 public:
-    using Work = std::function<Result(const std::string& input)>;
+    using Work = std::function<Result(const Input& input)>;
 
 #ifdef __EMSCRIPTEN__
     // The browser build has no threads: the frame thread does the queued work itself, one job
@@ -48,7 +48,7 @@ public:
     WorkAhead& operator=(const WorkAhead&) = delete;
 
     // Queues the work unless that key is already queued, being worked on or done.
-    void request(const std::string& key, std::string input) {
+    void request(const std::string& key, Input input) {
         {
             const std::lock_guard lock(mutex_);
             if (key == running_ || done_.count(key) != 0) return;
@@ -72,7 +72,7 @@ public:
         }
         for (auto it = queue_.begin(); it != queue_.end(); ++it) {
             if (it->key != key) continue;
-            const std::string input = std::move(it->input);
+            const Input input = std::move(it->input);
             queue_.erase(it);
             lock.unlock();
             return work_(input);
@@ -96,6 +96,20 @@ public:
         return std::pair<std::string, Result>{std::move(node.key()), std::move(node.mapped())};
     }
 
+    // Forgets the work for the key: taken off the queue, waited for while the worker is on it,
+    // its result dropped. Afterwards nothing of it runs, so what its input points to may go.
+    void cancel(const std::string& key) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return running_ != key; });
+        done_.erase(key);
+        for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+            if (it->key == key) {
+                queue_.erase(it);
+                return;
+            }
+        }
+    }
+
     // Drops the queued work (the worker finishes what it is on); results stay to be taken.
     void dropQueued() {
         const std::lock_guard lock(mutex_);
@@ -110,7 +124,7 @@ public:
 private:
     struct Job {
         std::string key;
-        std::string input;
+        Input input;
     };
 
     void serve() {

@@ -109,6 +109,32 @@ TEST(WorkAhead, TakingWorkInHandWaitsAndQueuedWorkIsDoneByTheCaller) {
     EXPECT_EQ(ahead.take("next"), "done:next") << "a key taken may be asked for again";
 }
 
+TEST(WorkAhead, CancellingWaitsForWorkInHandAndLeavesNothingOfItToRunOrTake) {
+    Recorder recorder;
+    Ahead ahead([&](const std::string& input) { return recorder.work(input); });
+    recorder.hold("held");
+    ahead.request("held", "held");
+    recorder.waitUntilStarted("held");
+    ahead.request("queued", "queued");
+    ahead.cancel("queued");
+    EXPECT_EQ(ahead.queued(), 0U);
+    EXPECT_EQ(ahead.take("queued"), std::nullopt);
+
+    auto cancelling = std::async(std::launch::async, [&] { ahead.cancel("held"); });
+    EXPECT_EQ(cancelling.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout) << "waits for the worker";
+    recorder.release("held");
+    cancelling.get();
+    EXPECT_EQ(ahead.take("held"), std::nullopt) << "its result is dropped";
+    EXPECT_EQ(ahead.takeAnyDone(), std::nullopt);
+
+    ahead.request("done", "done");
+    recorder.waitUntilStarted("done");
+    ahead.cancel("done");
+    EXPECT_EQ(ahead.takeAnyDone(), std::nullopt);
+    ahead.cancel("never asked for");
+    EXPECT_EQ(recorder.runs("queued"), 0);
+}
+
 TEST(WorkAhead, GoingAwayDropsTheQueueAndFinishesTheWorkInHand) {
     Recorder recorder;
     std::thread releaser;

@@ -38,6 +38,24 @@ void mirror(SDL_Surface& argb) {
 
 std::size_t bytesOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
 
+// Scaled copies smaller than this are cheap enough to make when first drawn.
+constexpr std::size_t kSmallestScaledAhead = std::size_t{256} << 10;
+
+std::string scaledKey(const std::string& name, int width, int height, bool flipX) {
+    return std::to_string(width) + (flipX ? "f:" : ":") + std::to_string(height) + ':' + name;
+}
+
+// Scales (and mirrors) a picture into the pixels of a locked texture. Runs on the scaling worker
+// as well as on the frame thread: it only reads the picture and writes those pixels.
+bool stretchInto(const SDL_Surface& source, void* pixels, int pitch, int width, int height, bool flipX) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (target == nullptr) return false;
+    const bool made = SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), nullptr, target, nullptr) == 0;
+    if (made && flipX) mirror(*target);
+    SDL_FreeSurface(target);
+    return made;
+}
+
 // Reads a PNG into the renderer's pixel format and sees whether it needs blending. Runs on the
 // worker as well as on the frame thread: it touches nothing but the file and its own surfaces
 // (SDL keeps its error text per thread).
@@ -73,11 +91,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& 
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     ahead_ = std::make_unique<WorkAhead<Decoded>>(&decode);
+    if (software_) {
+        scaling_ = std::make_unique<WorkAhead<bool, Stretch>>([](const Stretch& job) {
+            return stretchInto(*job.source, job.pixels, job.pitch, job.width, job.height, false);
+        });
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
     ahead_.reset();
-    for (auto& [key, scaled] : scaled_) SDL_DestroyTexture(scaled.texture);
+    scaling_.reset();
+    for (auto& [key, scaled] : scaled_) {
+        if (scaled.pending) SDL_UnlockTexture(scaled.texture);
+        SDL_DestroyTexture(scaled.texture);
+    }
     for (auto& [name, picture] : pictures_) {
         if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
         if (picture.pixels != nullptr) SDL_FreeSurface(picture.pixels);
@@ -107,7 +134,11 @@ void SdlRenderer::beginFrame() {
         if (done->second.argb == nullptr || pictures_.count(done->first) != 0) continue;
         Picture& picture = pictures_[done->first];
         picture.lastUsed = frame_;
-        if (adopt(picture, std::move(done->second))) pictures_.erase(done->first);
+        if (adopt(picture, std::move(done->second))) {
+            pictures_.erase(done->first);
+        } else {
+            scaleAhead(done->first, picture);
+        }
     }
     evict();
 }
@@ -179,39 +210,136 @@ SDL_Texture* SdlRenderer::ownSizeTexture(const std::string& name, Picture& pictu
         return nullptr;
     }
     SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
+    drawnAs_[{picture.width, picture.height}] = {picture.width, picture.height, false};
     picture.bytes += bytesOf(picture.width, picture.height);
     pictureBytes_ += bytesOf(picture.width, picture.height);
     return picture.texture;
 }
 
 SDL_Texture* SdlRenderer::scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX) {
-    const std::string key = std::to_string(width) + (flipX ? "f:" : ":") + std::to_string(height) + ':' + name;
-    auto [it, fresh] = scaled_.try_emplace(key);
-    Scaled& scaled = it->second;
-    scaled.lastUsed = frame_;
-    if (!fresh) return scaled.texture;
+    const std::string key = scaledKey(name, width, height, flipX);
+    if (auto found = scaled_.find(key); found != scaled_.end()) {
+        Scaled& scaled = found->second;
+        scaled.lastUsed = frame_;
+        if (!scaled.pending) return scaled.texture;
+        if (finishScaling(key, scaled)) {
+            ++scaledAheadUsed_;
+            return scaled.texture;
+        }
+        dropScaled(found);  // made here instead
+    }
+    DrawnAs& as = drawnAs_[{picture.width, picture.height}];
+    as = {width, height, as.width == width && as.height == height};
+    if (flipX) {
+        if (SDL_Texture* mirrored = mirroredFrom(scaledKey(name, width, height, false), width, height)) {
+            return keepScaled(key, mirrored, width, height).texture;
+        }
+    }
     // Scaled straight into the texture's own pixels: no second copy of a screen-sized picture.
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
-    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-        if (target != nullptr && SDL_SoftStretchLinear(picture.pixels, nullptr, target, nullptr) == 0) {
-            if (flipX) mirror(*target);
-            scaled.texture = texture;
-        }
-        if (target != nullptr) SDL_FreeSurface(target);
-        SDL_UnlockTexture(texture);
-    }
-    if (scaled.texture == nullptr && texture != nullptr) SDL_DestroyTexture(texture);
-    if (scaled.texture == nullptr) {
+    SDL_Texture* texture = lockedTexture(width, height, pixels, pitch);
+    if (texture == nullptr) return nullptr;
+    const bool made = stretchInto(*picture.pixels, pixels, pitch, width, height, flipX);
+    SDL_UnlockTexture(texture);
+    if (!made) {
         // Drawn scaled on the fly instead.
-        scaled_.erase(it);
+        SDL_DestroyTexture(texture);
         return nullptr;
     }
+    return keepScaled(key, texture, width, height).texture;
+}
+
+SDL_Texture* SdlRenderer::lockedTexture(int width, int height, void*& pixels, int& pitch) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+SdlRenderer::Scaled& SdlRenderer::keepScaled(const std::string& key, SDL_Texture* texture, int width, int height) {
+    Scaled& scaled = scaled_[key];
+    scaled.texture = texture;
     scaled.bytes = bytesOf(width, height);
+    scaled.lastUsed = frame_;
     pictureBytes_ += scaled.bytes;
-    return scaled.texture;
+    return scaled;
+}
+
+void SdlRenderer::scaleAhead(const std::string& name, const Picture& picture) {
+    if (scaling_ == nullptr || picture.pixels == nullptr) return;
+    const auto found = drawnAs_.find({picture.width, picture.height});
+    if (found == drawnAs_.end() || !found->second.confirmed) return;
+    const DrawnAs& as = found->second;
+    if (bytesOf(as.width, as.height) < kSmallestScaledAhead || (as.width == picture.width && as.height == picture.height)) return;
+    // Plain: a mirrored drawing is copied from it.
+    const std::string key = scaledKey(name, as.width, as.height, false);
+    if (scaled_.count(key) != 0) return;
+    // The texture stays locked, untouched by this thread, until the worker has filled it.
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Texture* texture = lockedTexture(as.width, as.height, pixels, pitch);
+    if (texture == nullptr) return;
+    Scaled& scaled = keepScaled(key, texture, as.width, as.height);
+    scaled.source = picture.pixels;
+    scaled.pending = true;
+    scaling_->request(key, Stretch{picture.pixels, pixels, pitch, as.width, as.height});
+}
+
+SDL_Texture* SdlRenderer::mirroredFrom(const std::string& plainKey, int width, int height) {
+    const auto plain = scaled_.find(plainKey);
+    if (plain == scaled_.end()) return nullptr;
+    const bool madeAhead = plain->second.pending;
+    if (madeAhead && !finishScaling(plainKey, plain->second)) {
+        dropScaled(plain);
+        return nullptr;
+    }
+    // Mirroring the scaled copy gives what scaling and then mirroring the picture gives. A
+    // software texture's locked pixels are its own, so the plain copy is read through its lock.
+    void* to = nullptr;
+    void* from = nullptr;
+    int toPitch = 0;
+    int fromPitch = 0;
+    bool made = false;
+    SDL_Texture* texture = lockedTexture(width, height, to, toPitch);
+    if (texture != nullptr) {
+        if (SDL_LockTexture(plain->second.texture, nullptr, &from, &fromPitch) == 0) {
+            for (int y = 0; y < height; ++y) {
+                const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + static_cast<std::ptrdiff_t>(y) * fromPitch);
+                auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch);
+                std::reverse_copy(in, in + width, out);
+            }
+            SDL_UnlockTexture(plain->second.texture);
+            made = true;
+        }
+        SDL_UnlockTexture(texture);
+    }
+    if (!made && texture != nullptr) SDL_DestroyTexture(texture);
+    // A plain copy made ahead only to be mirrored is not kept.
+    if (madeAhead && made) {
+        ++scaledAheadUsed_;
+        dropScaled(plain);
+    }
+    return made ? texture : nullptr;
+}
+
+bool SdlRenderer::finishScaling(const std::string& key, Scaled& scaled) {
+    const bool made = scaling_->take(key).value_or(false);
+    SDL_UnlockTexture(scaled.texture);
+    scaled.pending = false;
+    return made;
+}
+
+void SdlRenderer::dropScaled(std::unordered_map<std::string, Scaled>::iterator it) {
+    if (it->second.pending) {
+        scaling_->cancel(it->first);
+        SDL_UnlockTexture(it->second.texture);
+    }
+    SDL_DestroyTexture(it->second.texture);
+    pictureBytes_ -= it->second.bytes;
+    scaled_.erase(it);
 }
 
 void SdlRenderer::evict() {
@@ -222,12 +350,7 @@ void SdlRenderer::evict() {
         if (scaled.lastUsed + 1 < frame_) byAge.emplace_back(scaled.lastUsed, key);
     }
     std::sort(byAge.begin(), byAge.end());
-    for (std::size_t i = 0; i < byAge.size() && pictureBytes_ > kPictureBudget * 3 / 4; ++i) {
-        auto it = scaled_.find(byAge[i].second);
-        SDL_DestroyTexture(it->second.texture);
-        pictureBytes_ -= it->second.bytes;
-        scaled_.erase(it);
-    }
+    for (std::size_t i = 0; i < byAge.size() && pictureBytes_ > kPictureBudget * 3 / 4; ++i) dropScaled(scaled_.find(byAge[i].second));
     byAge.clear();
     for (const auto& [name, picture] : pictures_) {
         if (picture.readable && picture.lastUsed + 1 < frame_) byAge.emplace_back(picture.lastUsed, name);
@@ -235,6 +358,12 @@ void SdlRenderer::evict() {
     std::sort(byAge.begin(), byAge.end());
     for (std::size_t i = 0; i < byAge.size() && pictureBytes_ > kPictureBudget * 3 / 4; ++i) {
         auto it = pictures_.find(byAge[i].second);
+        // Copies still being made from its pixels go with it.
+        std::vector<std::string> reading;
+        for (const auto& [key, scaled] : scaled_) {
+            if (scaled.pending && scaled.source == it->second.pixels) reading.push_back(key);
+        }
+        for (const std::string& key : reading) dropScaled(scaled_.find(key));
         if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         if (it->second.pixels != nullptr) SDL_FreeSurface(it->second.pixels);
         pictureBytes_ -= it->second.bytes;

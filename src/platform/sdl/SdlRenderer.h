@@ -5,6 +5,7 @@
 #include "platform/sdl/TextPainter.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,8 +32,10 @@ class FontSet;
 // picture is scaled (and mirrored) once to the way it is drawn and that copy is kept while used;
 // there the picture's own texture is made only when it is drawn at its own size.
 // Pictures asked for ahead (`prepare`) are decoded by a worker thread; the frame thread only
-// makes their textures, one a frame, or at once when one is drawn. The SDL renderer and the
-// fonts are the caller's and must outlive this.
+// makes their textures, one a frame, or at once when one is drawn. On a software renderer a
+// large picture's scaled copy is made ahead too, by a second worker, at the size pictures of its
+// size were drawn at lately (a background at the screen's size): its first drawing finds it
+// ready. The SDL renderer and the fonts are the caller's and must outlive this.
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, const AssetStore& assets, Log& log, FontSet& fonts);
@@ -61,6 +64,8 @@ public:
     [[nodiscard]] static PixelRect fieldLineExtent(const PixelRect& box);
 
     [[nodiscard]] std::size_t loadedPictures() const { return pictures_.size(); }
+    // Scaled copies that were made ahead and then drawn.
+    [[nodiscard]] std::size_t copiesScaledAhead() const { return scaledAheadUsed_; }
 
     // Decodes these pictures off the frame thread, so that their first drawing only makes a
     // texture. Names already loaded, asked for or unsafe are passed over.
@@ -89,8 +94,24 @@ private:
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
+        const SDL_Surface* source = nullptr;
+        bool pending = false;  // locked, being filled by the scaling worker
         std::size_t bytes = 0;
         unsigned long long lastUsed = 0;
+    };
+    // The size pictures of one size were last drawn at, and whether the one before agreed.
+    struct DrawnAs {
+        int width = 0;
+        int height = 0;
+        bool confirmed = false;
+    };
+    // A scaled copy for the worker to make: from the picture's pixels into a locked texture's.
+    struct Stretch {
+        const SDL_Surface* source = nullptr;
+        void* pixels = nullptr;
+        int pitch = 0;
+        int width = 0;
+        int height = 0;
     };
     Picture& pictureFor(const std::string& name);
     // Makes the texture of a decoded picture; the fault when there is none to make.
@@ -98,6 +119,16 @@ private:
     // Software renderers: the picture's texture at its own size, made on first use.
     SDL_Texture* ownSizeTexture(const std::string& name, Picture& picture);
     SDL_Texture* scaledFor(const std::string& name, const Picture& picture, int width, int height, bool flipX);
+    // A new streaming texture, locked for writing; null when it cannot be made.
+    SDL_Texture* lockedTexture(int width, int height, void*& pixels, int& pitch);
+    Scaled& keepScaled(const std::string& key, SDL_Texture* texture, int width, int height);
+    // A mirrored copy of the plain scaled copy under `plainKey`, if there is one; null otherwise.
+    SDL_Texture* mirroredFrom(const std::string& plainKey, int width, int height);
+    // Starts the (plain) scaled copy a newly decoded picture will most likely be drawn as.
+    void scaleAhead(const std::string& name, const Picture& picture);
+    // Takes a copy from the scaling worker; false when it could not be made.
+    bool finishScaling(const std::string& key, Scaled& scaled);
+    void dropScaled(std::unordered_map<std::string, Scaled>::iterator it);
     void evict();
 
     SDL_Renderer* renderer_;
@@ -107,9 +138,13 @@ private:
     bool software_ = false;
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Scaled> scaled_;  // "width:height:name", "widthf:..." mirrored
+    std::map<std::pair<int, int>, DrawnAs> drawnAs_;  // by the pictures' own size
     std::size_t pictureBytes_ = 0;
+    std::size_t scaledAheadUsed_ = 0;
     unsigned long long frame_ = 0;
-    std::unique_ptr<WorkAhead<Decoded>> ahead_;  // last: its worker stops before the rest goes
+    // Last: their workers stop before the rest goes.
+    std::unique_ptr<WorkAhead<Decoded>> ahead_;
+    std::unique_ptr<WorkAhead<bool, Stretch>> scaling_;
 };
 
 } // namespace eng::sdl
