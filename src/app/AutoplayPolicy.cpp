@@ -88,7 +88,7 @@ public:
     }
     Choice choose(const PlayMoment& moment, std::mt19937_64& random) {
         plan_.look(moment.status);
-        return moment.scene == seishun::kBattleScene ? battle_.choose(moment, plan_, random) : maze_.choose(moment, random);
+        return moment.scene == seishun::kBattleScene ? battle_.choose(moment, plan_, random) : maze_.choose(moment, plan_, random);
     }
 
 private:

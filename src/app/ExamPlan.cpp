@@ -81,6 +81,7 @@ void ExamPlan::look(const seishun::Mystatus& s) {
     } else {
         keep_ = floor_ = std::max(kMoveCost, kReserveShare * s.MAXMENTAL);
     }
+    movesAtStart_ = movesLeft(s);
 }
 
 float ExamPlan::foodMental(const seishun::Mystatus& s) const { return eatsKeptFood_ ? mentalInFood(s) : 0; }
@@ -106,6 +107,11 @@ std::string_view ExamPlan::foodForTime(const seishun::Mystatus& s) const {
     if (held < (s.Date == calendar::CommonTestDay ? 2 : 1)) return {};
     if (movesIn(s.MENTAL + foodMental(s) - std::max(keep_, 0.0F)) < 2) return {};
     return kMoreTime;
+}
+
+int ExamPlan::movesLeft(const seishun::Mystatus& s) const {
+    const float mental = s.MENTAL + foodMental(s);
+    return static_cast<int>(std::min(movesIn(mental - keep_), movesIn(mental - floor_)));
 }
 
 int ExamPlan::expectedSecondStageMarks(const seishun::Mystatus& s) {

@@ -35,6 +35,11 @@ public:
     // empty otherwise.
     [[nodiscard]] std::string_view foodForTime(const seishun::Mystatus& s) const;
 
+    // The moves the budget still allows, food included where it is eaten; and as it allowed them
+    // on the exam's first look.
+    [[nodiscard]] int movesLeft(const seishun::Mystatus& s) const;
+    [[nodiscard]] int movesAtStart() const { return movesAtStart_; }
+
     // After the common test: the second-stage marks this student may expect from the mental
     // strength and food left (the dragon first, then one mark a move).
     [[nodiscard]] static int expectedSecondStageMarks(const seishun::Mystatus& s);
@@ -47,6 +52,7 @@ private:
     bool eatsKeptFood_ = false;
     float keep_ = 0;   // of mental strength and the food kept together, left after the exam
     float floor_ = 0;  // of mental strength itself, left after each move
+    int movesAtStart_ = 0;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/MazeTactics.h"
 
+#include "app/ExamPlan.h"
+
 #include "maze/MazeDates.h"
 #include "maze/MazeSceneNames.h"
 #include "maze/SuperMap.h"
@@ -23,7 +25,17 @@ using Choice = std::optional<std::size_t>;
 // The dragon: five marks instead of one in the two entrance exams, and it never moves.
 constexpr int kDragonKind = 2;
 
-bool isEntranceExam(int date) { return date == seishun::calendar::CommonTestDay || date == seishun::calendar::SecondStageDay; }
+// The common test's dragon stands a few steps from the start: it is taken first. The second
+// stage's stands at the far end of the maze: the walk straight to it pays when the exam begins
+// with only a few moves to make (five marks for one of them), and costs more monsters on the way
+// than it brings when there are many (whole games: 128 of 131 students who apply to the top
+// university with some ten moves reach its mark by the nearest monster first; by the dragon
+// first, 24 of 60).
+constexpr int kFewMoves = 6;
+
+bool dragonFirst(int date, int movesAtStart) {
+    return date == seishun::calendar::CommonTestDay || (date == seishun::calendar::SecondStageDay && movesAtStart <= kFewMoves);
+}
 
 // The move control of the first step from the player's cell towards the nearest monster that
 // `wanted` accepts, by a breadth-first search over the floor; nothing when none can be reached.
@@ -66,13 +78,12 @@ const char* firstStepToNearest(const seishun::SuperMap& map, Wanted wanted) {
 
 } // namespace
 
-Choice MazeTactics::choose(const PlayMoment& moment, std::mt19937_64& random) const {
+Choice MazeTactics::choose(const PlayMoment& moment, const ExamPlan& plan, std::mt19937_64& random) const {
     if (moment.world != nullptr) {
         if (const eng::Object* grid = moment.world->find(seishun::kMapsprite)) {
             if (const auto* map = grid->get<seishun::SuperMap>()) {
-                // In the entrance exams the dragon first, while it can be reached.
                 const char* control = nullptr;
-                if (isEntranceExam(moment.status.Date)) {
+                if (dragonFirst(moment.status.Date, plan.movesAtStart())) {
                     control = firstStepToNearest(*map, [&](std::size_t monster) {
                         return monster < map->Enemydate.size() && map->Enemydate[monster] == kDragonKind;
                     });

@@ -78,6 +78,7 @@ TEST(ExamPlan, KeptFoodIsEatenOnlyForTheEntranceExams) {
     app::ExamPlan last;
     seishun::Mystatus s = student(3023, 5, 120, {"チョコ", "ノンスター"});
     last.look(s);
+    EXPECT_EQ(last.movesAtStart(), 1);  // the chocolate makes ten
     EXPECT_EQ(last.foodForMove(s), "チョコ");
     s.MENTAL = 60;
     s.turn = 30;
