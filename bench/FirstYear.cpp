@@ -1,8 +1,11 @@
 // A first year drawn frame by frame, as a quick player plays it: from the title through the
 // naming to the first week of the second year, every frame drawn at 1920 x 1080 with the
-// software renderer and timed (the game's step and its drawing; presenting is the window's).
+// software renderer as the window draws it (recorded, then only what changed drawn again) and
+// timed (the game's step and its drawing; presenting is the window's). BENCH_WHOLE=1 draws every
+// frame whole instead, as the window did before.
 // A press or a tap every few frames, the controls chosen by the autoplayer's random player.
-// Counters: frames, the longest frame in ms, and the frames over the 60 Hz budget.
+// Counters: frames, the longest frame in ms, the frames over the 60 Hz budget, and the shares of
+// frames drawn whole, in changed parts and not at all.
 //
 //     seishun_bench --benchmark_filter=FirstYear
 #include "BenchGame.h"
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,10 +71,17 @@ void BM_FirstYearDrawnFrameByFrame(benchmark::State& state) {
         auto policy = app::makeAutoplayPolicy("random");
         std::mt19937_64 random(1);
         const bool trace = std::getenv("BENCH_TRACE") != nullptr;
+        const char* wholeWish = std::getenv("BENCH_WHOLE");
+        const bool whole = wholeWish != nullptr && std::string(wholeWish) == "1";
         auto timedFrame = [&](const eng::FrameInput& input) {
             const auto begin = std::chrono::steady_clock::now();
             const std::string before = world.sceneName();
-            game.frame(input, &screen.renderer());
+            if (whole) {
+                game.frame(input, &screen.renderer());
+            } else {
+                game.frame(input, &screen.recorder());
+                static_cast<void>(screen.show());
+            }
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
             times.add(seconds);
             if (trace && seconds > kBudgetSeconds) {
@@ -101,6 +112,11 @@ void BM_FirstYearDrawnFrameByFrame(benchmark::State& state) {
             }
         }
         if (game.record().Date < kSecondYear) state.SkipWithError("the first year did not end");
+        const auto& counts = screen.counts();
+        const double frames = static_cast<double>(std::max(times.frames, 1L));
+        state.counters["whole_%"] = whole ? 100.0 : static_cast<double>(counts.whole) / frames * 100;
+        state.counters["parts_%"] = static_cast<double>(counts.parts) / frames * 100;
+        state.counters["undrawn_%"] = static_cast<double>(counts.unchanged) / frames * 100;
     }
     state.counters["frames"] = static_cast<double>(times.frames);
     state.counters["over_budget"] = static_cast<double>(times.overBudget);

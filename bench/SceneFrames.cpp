@@ -16,7 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -75,6 +78,69 @@ void BM_SceneFrame(benchmark::State& state) {
             static_cast<double>(after.partPixels - before.partPixels) / static_cast<double>(after.parts - before.parts);
     }
 }
+
+// Frames in which pieces move as a player makes them: a conversation read with a tap every
+// 1.5 s (each line typed out, then the next), and the maze with a step every 0.2 s (the monsters
+// step too). A fixed run of frames from the scene as the table sets it up; the label says where
+// the run ended. Arguments: the scene, the way (whole or steady) at 1920 x 1080.
+void BM_MovingFrame(benchmark::State& state) {
+    bench::ScratchDir data;
+    BenchGame game(data.path);
+    const auto scene = static_cast<BenchScene>(state.range(0));
+    const auto way = static_cast<Way>(state.range(1));
+    bench::SoftwareScreen screen(game, {1920, 1080});
+    bench::enterBenchScene(game, scene, &screen.renderer());
+    eng::World& world = game.world();
+    eng::Renderer& target = way == Way::Whole ? screen.renderer() : screen.recorder();
+    const bool maze = scene == BenchScene::Maze;
+    const int every = maze ? 12 : 90;
+    static_cast<void>(screen.show());
+    const auto before = screen.counts();
+    long frame = 0;
+    int steps = 0;
+    double longest = 0;
+    {
+        const bench::BudgetClock clock(state);
+        for (auto _ : state) {
+            eng::FrameInput input;
+            const long phase = frame++ % every;
+            if (maze && phase == 0) {
+                // Right and left in turn, so that the player stays near where it began.
+                if (eng::Object* button = world.find((steps++ / 3) % 2 == 0 ? "RightMoveButton" : "LeftMoveButton")) world.queuePress(*button);
+            } else if (!maze) {
+                input.pointerDown = phase == 0;
+                input.pointerUp = phase == 1;
+            }
+            const auto begin = std::chrono::steady_clock::now();
+            game.frame(input, &target);
+            if (way != Way::Whole) benchmark::DoNotOptimize(screen.show());
+            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+    }
+    state.counters["longest_ms"] = longest * 1000;
+    const auto after = screen.counts();
+    const double frames = static_cast<double>(state.iterations());
+    if (way != Way::Whole && frames > 0) {
+        state.counters["whole_%"] = static_cast<double>(after.whole - before.whole) / frames * 100;
+        state.counters["parts_%"] = static_cast<double>(after.parts - before.parts) / frames * 100;
+        state.counters["undrawn_%"] = static_cast<double>(after.unchanged - before.unchanged) / frames * 100;
+    }
+    state.SetLabel(std::string(maze ? "maze, a step every 0.2 s" : "conversation, a tap every 1.5 s") + nameOf(way) + ", ended in " +
+                   world.sceneName());
+}
+// Ten lines of the conversation; eight steps in the maze, before a monster reaches the player.
+BENCHMARK(BM_MovingFrame)
+    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Whole)})
+    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Steady)})
+    ->Iterations(900)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MovingFrame)
+    ->Args({static_cast<long>(BenchScene::Maze), static_cast<long>(Way::Whole)})
+    ->Args({static_cast<long>(BenchScene::Maze), static_cast<long>(Way::Steady)})
+    ->Iterations(96)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void sceneArguments(benchmark::internal::Benchmark* b) {
     for (const BenchScene scene : bench::kBenchScenes) {
