@@ -76,16 +76,27 @@ void BM_FirstYearDrawnFrameByFrame(benchmark::State& state) {
         auto timedFrame = [&](const eng::FrameInput& input) {
             const auto begin = std::chrono::steady_clock::now();
             const std::string before = world.sceneName();
+            auto stepped = begin;
+            eng::sdl::FramePainter::Counts drawnBefore;
             if (whole) {
                 game.frame(input, &screen.renderer());
             } else {
                 game.frame(input, &screen.recorder());
+                stepped = std::chrono::steady_clock::now();
+                drawnBefore = screen.counts();
                 static_cast<void>(screen.show());
             }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            const auto end = std::chrono::steady_clock::now();
+            const double seconds = std::chrono::duration<double>(end - begin).count();
             times.add(seconds);
             if (trace && seconds > kBudgetSeconds) {
-                std::fprintf(stderr, "frame %ld: %.1f ms in %s (date %d)\n", times.frames, seconds * 1000, before.c_str(), game.record().Date);
+                // Without whole frames: the game's step (and the recording) apart from the drawing.
+                const double drawing = whole ? seconds : std::chrono::duration<double>(end - stepped).count();
+                const auto& drawn = screen.counts();
+                const char* how = whole ? "whole" : drawn.whole > drawnBefore.whole ? "whole" : drawn.parts > drawnBefore.parts ? "parts" : "none";
+                std::fprintf(stderr, "frame %ld: %.1f ms (%.1f drawing, %s, %lld px) in %s (date %d, conversation %s)\n", times.frames,
+                             seconds * 1000, drawing * 1000, how, drawn.partPixels - drawnBefore.partPixels, before.c_str(),
+                             game.record().Date, game.record().ConvName.c_str());
             }
         };
         std::vector<eng::Object*> controls;

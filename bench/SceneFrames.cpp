@@ -80,9 +80,11 @@ void BM_SceneFrame(benchmark::State& state) {
 }
 
 // Frames in which pieces move as a player makes them: a conversation read with a tap every
-// 1.5 s (each line typed out, then the next), and the maze with a step every 0.2 s (the monsters
-// step too). A fixed run of frames from the scene as the table sets it up; the label says where
-// the run ended. Arguments: the scene, the way (whole or steady) at 1920 x 1080.
+// 1.5 s (each line typed out, then the next) or every fourth frame (the first year's quick
+// reader: half the taps finish a line, half bring the next), and the maze with a step every
+// 0.2 s (the monsters step too). A fixed run of frames from the scene as the table sets it up;
+// the label says where the run ended. Arguments: the scene, the way (whole or steady) at
+// 1920 x 1080, the frames from one input to the next.
 void BM_MovingFrame(benchmark::State& state) {
     bench::ScratchDir data;
     BenchGame game(data.path);
@@ -93,7 +95,7 @@ void BM_MovingFrame(benchmark::State& state) {
     eng::World& world = game.world();
     eng::Renderer& target = way == Way::Whole ? screen.renderer() : screen.recorder();
     const bool maze = scene == BenchScene::Maze;
-    const int every = maze ? 12 : 90;
+    const int every = static_cast<int>(state.range(2));
     static_cast<void>(screen.show());
     const auto before = screen.counts();
     long frame = 0;
@@ -125,19 +127,26 @@ void BM_MovingFrame(benchmark::State& state) {
         state.counters["parts_%"] = static_cast<double>(after.parts - before.parts) / frames * 100;
         state.counters["undrawn_%"] = static_cast<double>(after.unchanged - before.unchanged) / frames * 100;
     }
-    state.SetLabel(std::string(maze ? "maze, a step every 0.2 s" : "conversation, a tap every 1.5 s") + nameOf(way) + ", ended in " +
-                   world.sceneName());
+    const std::string what = maze ? "maze, a step every " : "conversation, a tap every ";
+    state.SetLabel(what + std::to_string(every) + " frames" + nameOf(way) + ", ended in " + world.sceneName());
 }
-// Ten lines of the conversation; eight steps in the maze, before a monster reaches the player.
+// Ten lines of the conversation read slowly, as many quickly; eight steps in the maze, before a
+// monster reaches the player.
 BENCHMARK(BM_MovingFrame)
-    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Whole)})
-    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Steady)})
+    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Whole), 90})
+    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Steady), 90})
     ->Iterations(900)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_MovingFrame)
-    ->Args({static_cast<long>(BenchScene::Maze), static_cast<long>(Way::Whole)})
-    ->Args({static_cast<long>(BenchScene::Maze), static_cast<long>(Way::Steady)})
+    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Whole), 4})
+    ->Args({static_cast<long>(BenchScene::Conversation), static_cast<long>(Way::Steady), 4})
+    ->Iterations(80)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MovingFrame)
+    ->Args({static_cast<long>(BenchScene::Maze), static_cast<long>(Way::Whole), 12})
+    ->Args({static_cast<long>(BenchScene::Maze), static_cast<long>(Way::Steady), 12})
     ->Iterations(96)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -15,8 +15,9 @@ namespace {
 constexpr int kJoinGap = 16;
 // More separate parts than this are drawn as the one rectangle around them all.
 constexpr std::size_t kMostParts = 8;
-// Past this share of the screen, drawing the frame whole is as cheap and needs no clipping.
-constexpr long long kWholeShare = 2;  // one half
+// Past this share of the screen (in tenths), drawing the frame whole is as cheap and needs no
+// clipping; the parts never overlap, so below it they draw fewer pixels.
+constexpr long long kWholeTenths = 9;
 
 // Whole pixels around a call's rectangle, one more on each side for the rounding of where
 // pictures land.
@@ -67,7 +68,7 @@ bool FramePainter::paint(const DrawList& frame) {
     if (comparable) findChanges(frame);
     long long changed = 0;
     for (const SDL_Rect& part : changes_) changed += area(part);
-    if (!comparable || changed * kWholeShare >= area(whole_)) {
+    if (!comparable || changed * 10 >= area(whole_) * kWholeTenths) {
         paintWhole(frame);
     } else {
         drawing_.beginFrame();
