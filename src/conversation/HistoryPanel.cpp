@@ -19,7 +19,11 @@ constexpr int kPage = 4;              // lines a page key moves
 // Characters of a wider script take a whole letter's width, ASCII half of one.
 float widthInLetters(std::string_view text) {
     float width = 0;
-    for (const auto& character : eng::text::characters(text)) width += character.size() == 1 ? 0.5f : 1.0f;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t bytes = eng::text::characterLength(text, at);
+        width += bytes == 1 ? 0.5f : 1.0f;
+        at += bytes;
+    }
     return width;
 }
 

@@ -111,24 +111,30 @@ std::size_t sequenceLength(unsigned char lead) {
 }
 } // namespace
 
+std::size_t characterLength(std::string_view utf8, std::size_t at) {
+    const std::size_t n = sequenceLength(static_cast<unsigned char>(utf8[at]));
+    if (at + n > utf8.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((static_cast<unsigned char>(utf8[at + k]) >> 6) != 0x2) return 1;
+    }
+    return n;
+}
+
 std::vector<std::string> characters(std::string_view utf8) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t n = sequenceLength(static_cast<unsigned char>(utf8[i]));
-        bool valid = i + n <= utf8.size();
-        for (std::size_t k = 1; valid && k < n; ++k) {
-            valid = (static_cast<unsigned char>(utf8[i + k]) >> 6) == 0x2;
-        }
-        if (!valid) {
-            n = 1;
-        }
+        const std::size_t n = characterLength(utf8, i);
         out.emplace_back(utf8.substr(i, n));
         i += n;
     }
     return out;
 }
 
-std::size_t characterCount(std::string_view utf8) { return characters(utf8).size(); }
+std::size_t characterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < utf8.size(); i += characterLength(utf8, i)) ++count;
+    return count;
+}
 
 std::string clipped(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return std::string(text);

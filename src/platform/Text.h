@@ -46,5 +46,8 @@ void sortAscending(std::vector<std::string>& texts);
 // become single-byte characters rather than being dropped.
 [[nodiscard]] std::vector<std::string> characters(std::string_view utf8);
 [[nodiscard]] std::size_t characterCount(std::string_view utf8);
+// The bytes of the character that begins at `at` (before the end), by the same rule: its whole
+// sequence, or 1 for an invalid byte. For walking a text without splitting it.
+[[nodiscard]] std::size_t characterLength(std::string_view utf8, std::size_t at);
 
 } // namespace eng::text

@@ -86,6 +86,16 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(text::characterCount("おはよう、pppppくん。"), 13u);
     // A broken sequence is kept byte by byte rather than dropped.
     EXPECT_EQ(text::characters("\xE3\x81x"), (Texts{"\xE3", "\x81", "x"}));
+    // Walking by characterLength meets the same characters, broken ones included.
+    for (const std::string_view sample : {"aあ漢\n", "\xE3\x81x", "\x81\xF0\x9F\x98\x80\xF0\x9F", "\xE3"}) {
+        Texts walked;
+        for (std::size_t at = 0; at < sample.size(); at += text::characterLength(sample, at)) {
+            walked.emplace_back(sample.substr(at, text::characterLength(sample, at)));
+        }
+        EXPECT_EQ(walked, text::characters(sample)) << sample;
+        EXPECT_EQ(text::characterCount(sample), walked.size()) << sample;
+    }
+    EXPECT_EQ(text::characters("\x81\xF0\x9F\x98\x80\xF0\x9F"), (Texts{"\x81", "\xF0\x9F\x98\x80", "\xF0", "\x9F"}));
 }
 
 TEST(Text, ReplacesAndRemovesEveryOccurrence) {
