@@ -3,10 +3,42 @@
 #include "platform/JsonRecord.h"
 #include "platform/World.h"
 
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace seishun {
+
+namespace {
+
+std::string entryText(std::string_view conversation, const std::set<int>& numbers) {
+    std::string out = eng::Json(std::string(conversation)).dump(-1, ' ', false, eng::Json::error_handler_t::replace);
+    out += ":[";
+    bool first = true;
+    for (const int number : numbers) {
+        if (!first) out += ',';
+        first = false;
+        out += std::to_string(number);
+    }
+    out += ']';
+    return out;
+}
+
+// The file's text: an object of the entries, keys in order (the bytes a JSON object of arrays
+// dumps).
+template <class Entries, class Text>
+std::string fileText(const Entries& entries, Text&& text) {
+    std::string out = "{";
+    for (const auto& entry : entries) {
+        if (out.size() > 1) out += ',';
+        out += text(entry);
+    }
+    out += '}';
+    return out;
+}
+
+} // namespace
 
 void ReadLines::awake() {
     const auto& storage = world().storage();
@@ -20,6 +52,7 @@ void ReadLines::awake() {
         return;
     }
     read_ = std::move(loaded);
+    for (const auto& [conversation, numbers] : read_) entries_[conversation] = entryText(conversation, numbers);
 }
 
 void ReadLines::update() {
@@ -36,37 +69,30 @@ void ReadLines::markRead(std::string_view conversation, int line) {
     if (conversation.empty() || line < 0) return;
     auto it = read_.find(conversation);
     if (it == read_.end()) it = read_.emplace(std::string(conversation), std::set<int>{}).first;
-    if (it->second.insert(line).second) dirty_ = true;
+    const auto [at, added] = it->second.insert(line);
+    if (!added) return;
+    dirty_ = true;
+    std::string& entry = entries_[it->first];
+    if (!entry.empty() && std::next(at) == it->second.end()) {
+        // Lines are mostly read in order: the new one goes last.
+        entry.insert(entry.size() - 1, (it->second.size() > 1 ? "," : "") + std::to_string(line));
+    } else {
+        entry = entryText(it->first, it->second);
+    }
 }
 
 bool ReadLines::flush() {
     if (!dirty_) return true;
     lastWrite_ = world().time();
     // A failed write is logged by the storage and tried again later; the old file stays whole.
-    if (!world().storage().writeText(kReadLinesFile, write(read_))) return false;
+    const std::string text = fileText(entries_, [](const auto& entry) -> const std::string& { return entry.second; });
+    if (!world().storage().writeText(kReadLinesFile, text)) return false;
     dirty_ = false;
     return true;
 }
 
-// Written once a second while reading goes on, and the file grows with every line read: the
-// text is put together directly (the same bytes a JSON object of arrays dumps, keys in order)
-// rather than through a document of every entry.
 std::string ReadLines::write(const Lines& lines) {
-    std::string out = "{";
-    for (const auto& [conversation, numbers] : lines) {
-        if (out.size() > 1) out += ',';
-        out += eng::Json(conversation).dump(-1, ' ', false, eng::Json::error_handler_t::replace);
-        out += ":[";
-        bool first = true;
-        for (const int number : numbers) {
-            if (!first) out += ',';
-            first = false;
-            out += std::to_string(number);
-        }
-        out += ']';
-    }
-    out += '}';
-    return out;
+    return fileText(lines, [](const auto& entry) { return entryText(entry.first, entry.second); });
 }
 
 bool ReadLines::read(std::string_view text, Lines& lines, std::string& fault) {

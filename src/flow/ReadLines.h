@@ -38,6 +38,9 @@ public:
 
 private:
     Lines read_;
+    // Each conversation's part of the file ("Kiryu2":[0,1,2]), kept as it is written: the file is
+    // written again every second while reading goes on and grows with every line read.
+    std::map<std::string, std::string, std::less<>> entries_;
     bool dirty_ = false;
     double lastWrite_ = -kWriteInterval;
 };

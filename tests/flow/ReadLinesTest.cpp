@@ -41,6 +41,22 @@ TEST(ReadLines, AreWrittenAtOnceThenAtMostOnceASecond) {
     EXPECT_FALSE(again.wasRead("Kiryu3", 0));
 }
 
+TEST(ReadLines, TheFileHoldsEveryLineInOrderWhateverOrderTheyWereReadIn) {
+    TestWorld t;
+    t.log.setEcho(false);
+    ASSERT_TRUE(t.storage->writeText(seishun::kReadLinesFile, R"({"Empty":[],"Kiryu2":[0,5]})"));
+    ReadLines& read = readLinesOf(t);
+    read.markRead("Kiryu2", 3);  // between lines read in an earlier run
+    read.markRead("Kiryu2", 9);
+    read.markRead("Kiryu2", 5);  // read already
+    read.markRead("Empty", 2);
+    read.markRead("Asahi", 1);  // a conversation new to the file, before the others
+    read.markRead("Asahi", 0);
+    t.backend->runFor(1.0);
+    EXPECT_EQ(t.storage->readText(seishun::kReadLinesFile),
+              std::optional<std::string>(R"({"Asahi":[0,1],"Empty":[2],"Kiryu2":[0,3,5,9]})"));
+}
+
 TEST(ReadLines, AFailedWriteLeavesTheOldFileWholeAndIsTriedAgain) {
     TestWorld t;
     t.log.setEcho(false);
