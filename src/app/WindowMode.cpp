@@ -39,14 +39,15 @@ int runWindowMode(const GameOptions& options) {
     eng::Storage& storage = host.world().storage();
     const seishun::GameSettings saved = seishun::readSettingsFile(storage).settings;
     const auto renderer = eng::sdl::requestRenderer(std::getenv(eng::sdl::kRendererVariable), saved.renderer, saved.detectedRenderer);
-    auto window = eng::sdl::SdlWindow::open(host.world(), {.title = kWindowTitle, .renderer = renderer}, error);
+    // This program is its own look at OpenGL (main hands such a child to it).
+    auto window = eng::sdl::SdlWindow::open(host.world(), {.title = kWindowTitle, .glLookCommand = {"/proc/self/exe"}, .renderer = renderer}, error);
     if (!window) {
         std::fprintf(stderr, "seishun: cannot open the window: %s\n", error.c_str());
         return 1;
     }
-    // Looking costs an OpenGL context (a tenth of a second and some 70 MiB on a software
-    // rasteriser), so later starts take what this one found.
-    if (renderer.detect) {
+    // Looking costs a child process with an OpenGL context (a tenth of a second on a software
+    // rasteriser), so later starts take what this one found; a look that failed is not kept.
+    if (renderer.detect && !window->rendererLookFailed()) {
         const std::string_view found = window->accelerated() ? seishun::kRendererAccelerated : seishun::kRendererSoftware;
         if (seishun::rememberDetectedRenderer(storage, found)) host.log().info("renderer: \"" + std::string(found) + "\" kept for later starts");
     }

@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 #include "app/Modes.h"
 #include "app/ScenarioRunner.h"
+#include "platform/sdl/GlLook.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    // Started by the window's first start only to look at OpenGL (see GlLook.h).
+    if (eng::sdl::isGlLookChild()) return eng::sdl::runGlLook();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const auto commandLine = app::parseCommandLine(args, error);

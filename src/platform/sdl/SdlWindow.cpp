@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/GlLook.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlInput.h"
@@ -18,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -35,10 +37,9 @@ constexpr double kLongestFrame = 0.1;
 // No display refreshes faster than this; shorter frames mean that presenting did not wait.
 constexpr double kFastestDisplayFrame = 1.0 / 300.0;
 
-SDL_Renderer* makeAccelerated(SDL_Window* window) {
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-}
+// How long the first start waits for the look at OpenGL; a driver that takes longer is left
+// alone and this start draws with the software renderer.
+constexpr std::chrono::milliseconds kLongestGlLook{4000};
 
 SDL_Renderer* makeSoftware(SDL_Window* window) {
     // Straight into the window's own surface, with no GL context behind it.
@@ -46,24 +47,26 @@ SDL_Renderer* makeSoftware(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// The GL_RENDERER string of the renderer's current GL context; empty when it has none.
-std::string glRendererOf(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return {};
-    using GetString = const unsigned char* (*)(unsigned int);
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
-}
-
-SDL_Renderer* makeRenderer(SDL_Window* window, const RendererRequest& request, Log& log, std::string& error) {
+// "auto" asks the child that looked at OpenGL; only when none could be started does the window
+// look itself. A look that failed leaves the finding unknown: the software renderer this time.
+SDL_Renderer* makeRenderer(SDL_Window* window, const RendererRequest& request, GlLookAhead* look, Log& log, std::string& error,
+                           bool& lookFailed) {
     SDL_Renderer* renderer = nullptr;
     std::string why = request.why;
+    const bool looked = request.wish == RendererWish::Auto && look != nullptr && look->started();
+    const GlLook found = looked ? look->finding(kLongestGlLook) : GlLook{};
     if (request.wish == RendererWish::Software) {
         renderer = makeSoftware(window);
+    } else if (looked && found.outcome != GlLook::Outcome::Renderer) {
+        lookFailed = found.outcome == GlLook::Outcome::Failed;
+        why += lookFailed ? ", the look at OpenGL failed (" + found.fault + ")" : ", no accelerated renderer";
+        renderer = makeSoftware(window);
+    } else if (looked && isSoftwareOpenGl(found.renderer)) {
+        // A rasteriser on the processor behind a GL context: SDL's own is lighter and faster.
+        why += ", OpenGL on " + found.renderer + " is a software rasteriser";
+        renderer = makeSoftware(window);
     } else {
-        renderer = makeAccelerated(window);
+        renderer = makeAcceleratedRenderer(window);
         const std::string gl = renderer != nullptr ? glRendererOf(renderer) : std::string();
         if (!gl.empty()) why += ", OpenGL on " + gl;
         if (renderer != nullptr && request.wish == RendererWish::Auto && isSoftwareOpenGl(gl)) {
@@ -144,6 +147,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
     // Keys are read on the canvas only, so that the page's own text box types freely.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
 #endif
+    // Started first, so that it looks while this process opens its window.
+    std::unique_ptr<GlLookAhead> look;
+    if (settings.renderer.wish == RendererWish::Auto && !settings.glLookCommand.empty()) {
+        look = std::make_unique<GlLookAhead>(settings.glLookCommand);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -191,13 +199,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(World& world, const Settings& setting
     }
     SDL_ShowWindow(window);
 #endif
-    SDL_Renderer* renderer = makeRenderer(window, settings.renderer, world.log(), error);
+    bool lookFailed = false;
+    SDL_Renderer* renderer = makeRenderer(window, settings.renderer, look.get(), world.log(), error, lookFailed);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(world, window, renderer));
+    auto opened = std::unique_ptr<SdlWindow>(new SdlWindow(world, window, renderer));
+    opened->rendererLookFailed_ = lookFailed;
+    return opened;
 }
 
 SdlWindow::SdlWindow(World& world, SDL_Window* window, SDL_Renderer* renderer)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <SDL2/SDL_rect.h>
 
@@ -40,6 +41,9 @@ public:
     struct Settings {
         std::string title;
         ScreenSize fallbackSize{1280, 720};  // when the display does not tell its usable area
+        // For "auto": the program that looks at OpenGL in a child process (one whose main runs
+        // runGlLook when isGlLookChild, see GlLook.h); empty: the window looks itself.
+        std::vector<std::string> glLookCommand{};
         RendererRequest renderer;
     };
 
@@ -73,6 +77,9 @@ public:
     [[nodiscard]] ScreenSize outputSize() const;
     [[nodiscard]] bool vsync() const { return vsync_; }
     [[nodiscard]] bool accelerated() const { return accelerated_; }
+    // True when "auto" could not tell (the look at OpenGL failed) and took the software renderer
+    // for this start only.
+    [[nodiscard]] bool rendererLookFailed() const { return rendererLookFailed_; }
     void toggleFullscreen();
 
     // Display: the world asks the window for fullscreen and screenshots (drawn by the software
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<FramePainter> painter_;
     bool vsync_ = false;
     bool accelerated_ = false;
+    bool rendererLookFailed_ = false;
     bool typing_ = false;
     SDL_Rect inputRect_{};  // where the input method was last told the field is
     std::unique_ptr<SdlInput> input_;
