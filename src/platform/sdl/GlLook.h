@@ -43,7 +43,9 @@ public:
 
 private:
     int pid_ = -1;
-    int output_ = -1;
+#ifndef __EMSCRIPTEN__
+    int output_ = -1;  // the read end of the child's standard output
+#endif
     std::optional<GlLook> finding_;
 };
 
