@@ -54,6 +54,7 @@ bool FramePainter::paint(const DrawList& frame) {
         ++counts_.unchanged;
         return false;
     }
+    drawnParts_.clear();
     const ScreenSize size = frame.screenSize();
     whole_ = {0, 0, size.width, size.height};
     if (screen_ == Screen::Lost) {
@@ -76,6 +77,7 @@ bool FramePainter::paint(const DrawList& frame) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         ++counts_.parts;
         counts_.partPixels += changed;
+        drawnParts_ = changes_;
     }
     known_ = true;
     last_.assign(frame);

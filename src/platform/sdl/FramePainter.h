@@ -38,6 +38,9 @@ public:
     void forget() { known_ = false; }
 
     [[nodiscard]] const Counts& counts() const { return counts_; }
+    // The rectangles the last frame drawn was drawn in; empty when it was drawn whole. A window
+    // surface need only show these again.
+    [[nodiscard]] const std::vector<SDL_Rect>& drawnParts() const { return drawnParts_; }
 
 private:
     void paintWhole(const DrawList& frame);
@@ -56,6 +59,7 @@ private:
     std::vector<SDL_Rect> lastBounds_;
     std::vector<SDL_Rect> bounds_;
     std::vector<SDL_Rect> changes_;  // the parts to draw again
+    std::vector<SDL_Rect> drawnParts_;
     SDL_Rect whole_{};
     Counts counts_;
 };

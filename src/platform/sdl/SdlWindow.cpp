@@ -363,7 +363,15 @@ bool SdlWindow::runFrame() {
     if (kPagePaced) painter_->forget();
     const bool drawn = painter_->paint(frame_);
     if (drawn) {
-        SDL_RenderPresent(renderer_);
+        const auto& parts = painter_->drawnParts();
+        if (parts.empty()) {
+            SDL_RenderPresent(renderer_);
+        } else {
+            // The software renderer presents by copying its whole surface to the window; only
+            // the parts drawn again need to go.
+            SDL_RenderFlush(renderer_);
+            SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
+        }
 #ifdef __EMSCRIPTEN__
         web::framePresented(world_.sceneName());
 #endif
