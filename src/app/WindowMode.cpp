@@ -13,11 +13,13 @@ namespace app {
 namespace {
 constexpr const char* kWindowTitle = "青春スクールライフ";
 
-// The window goes at once and the process ends there: tearing the world down and closing the
-// audio device only wait for the device to drain its buffers. Nothing is lost by it: every save
-// is written whole, atomically, at the moment it is made.
+// The process ends at once, and the window with it: tearing the world down and closing the
+// audio device only wait for the device to drain its buffers, and freeing the window's pictures,
+// fonts and workers one by one takes longer than the system takes to reclaim them (the display
+// server closes the window with the connection). Nothing is lost by it: every save is written
+// whole, atomically, at the moment it is made.
 [[noreturn]] void endWithoutWaiting(std::unique_ptr<eng::sdl::SdlWindow> window) {
-    window.reset();
+    static_cast<void>(window.release());
     std::fflush(nullptr);
     std::_Exit(0);
 }
