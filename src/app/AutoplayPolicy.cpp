@@ -103,7 +103,11 @@ private:
 enum class Ambition { Highest, Safest };
 
 Choice application(const PlayMoment& moment, Ambition ambition, std::mt19937_64& random) {
-    if (moment.status.Date != seishun::calendar::CommonTestDay || moment.answers.empty()) return std::nullopt;
+    if (moment.status.Date != seishun::calendar::CommonTestDay) return std::nullopt;
+    // An application offers universities to choose between; a choice with one career in it (a
+    // character's road on the same day) is answered as any other.
+    const auto careers = std::count_if(moment.answers.begin(), moment.answers.end(), [](const AnswerOutlook& a) { return a.university > 0; });
+    if (careers < 2) return std::nullopt;
     const float reach = static_cast<float>(moment.status.score + ExamPlan::expectedSecondStageMarks(moment.status));
     std::vector<std::size_t> best;
     std::optional<float> bestMark;
