@@ -75,6 +75,9 @@ bool FramePainter::paint(const DrawList& frame) {
         drawing_.beginFrame();
         for (const SDL_Rect& part : changes_) paintPart(frame, part);
         SDL_RenderSetClipRect(renderer_, nullptr);
+        for (const DrawCall& call : frame.calls()) {
+            if (call.kind == DrawCall::Kind::Picture) drawing_.keep(call.text, call.rect, call.flipX);
+        }
         ++counts_.parts;
         counts_.partPixels += changed;
         drawnParts_ = changes_;

@@ -403,6 +403,16 @@ void SdlRenderer::drawPicture(const std::string& picture, const PixelRect& rect,
     }
 }
 
+void SdlRenderer::keep(const std::string& picture, const PixelRect& rect, bool flipX) {
+    const auto found = pictures_.find(picture);
+    if (found == pictures_.end()) return;
+    found->second.lastUsed = frame_;
+    if (scaled_.empty()) return;
+    const int w = static_cast<int>(std::lround(rect.width));
+    const int h = static_cast<int>(std::lround(rect.height));
+    if (const auto scaled = scaled_.find(scaledKey(picture, w, h, flipX)); scaled != scaled_.end()) scaled->second.lastUsed = frame_;
+}
+
 void SdlRenderer::drawText(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour, TextAlign align,
                            bool verticalCenter, bool outline) {
     text_.draw(utf8, box, pixelSize, colour, align, verticalCenter, outline);

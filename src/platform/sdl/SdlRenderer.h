@@ -57,6 +57,9 @@ public:
     // The start of a frame for the caches, when a frame is drawn without its clear (only its
     // changed parts drawn again); clear() does it too.
     void beginFrame();
+    // A picture that stays on the screen without being drawn again (a frame drawn only where it
+    // changed) counts as drawn for the caches, so that what is shown is not what goes first.
+    void keep(const std::string& picture, const PixelRect& rect, bool flipX);
     // The rectangle that drawText or drawFieldLine with these arguments may touch; empty when
     // it draws nothing.
     [[nodiscard]] PixelRect textExtent(std::string_view utf8, const PixelRect& box, float pixelSize, Color colour,
