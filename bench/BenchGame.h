@@ -50,6 +50,7 @@ public:
     // not change, else only its changed parts.
     [[nodiscard]] eng::Renderer& recorder() { return frame_; }
     bool show() { return painter_->paint(frame_); }
+    [[nodiscard]] const eng::DrawList& recorded() const { return frame_; }
     [[nodiscard]] const eng::sdl::FramePainter::Counts& counts() const { return painter_->counts(); }
 
     // Display

@@ -61,6 +61,26 @@ struct FrameTimes {
     }
 };
 
+// For the trace: how many calls differ from the frame before, and the first of them.
+std::string firstChange(const eng::DrawList& before, const eng::DrawList& now) {
+    const auto a = before.calls();
+    const auto b = now.calls();
+    std::size_t first = 0;
+    while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
+    if (first == a.size() && first == b.size()) return "";
+    long differing = 0;
+    for (std::size_t i = first; i < std::max(a.size(), b.size()); ++i) differing += i >= a.size() || i >= b.size() || !(a[i] == b[i]) ? 1 : 0;
+    std::string what = " [" + std::to_string(differing) + " of " + std::to_string(b.size()) + " calls differ from call " + std::to_string(first);
+    if (first < b.size()) {
+        const eng::DrawCall& call = b[first];
+        static const char* const kinds[] = {"clear", "fill", "picture", "text", "field"};
+        what += ": " + std::string(kinds[static_cast<int>(call.kind)]) + " '" + call.text.substr(0, 24) + "' " +
+                std::to_string(static_cast<int>(call.rect.width)) + "x" + std::to_string(static_cast<int>(call.rect.height)) +
+                " alpha " + std::to_string(call.colour.a);
+    }
+    return what + "]";
+}
+
 void BM_FirstYearDrawnFrameByFrame(benchmark::State& state) {
     FrameTimes times;
     for (auto _ : state) {
@@ -73,7 +93,9 @@ void BM_FirstYearDrawnFrameByFrame(benchmark::State& state) {
         const bool trace = std::getenv("BENCH_TRACE") != nullptr;
         const char* wholeWish = std::getenv("BENCH_WHOLE");
         const bool whole = wholeWish != nullptr && std::string(wholeWish) == "1";
+        eng::DrawList previous;  // the frame before, when tracing
         auto timedFrame = [&](const eng::FrameInput& input) {
+            if (trace && !whole) previous.assign(screen.recorded());
             const auto begin = std::chrono::steady_clock::now();
             const std::string before = world.sceneName();
             auto stepped = begin;
@@ -94,9 +116,9 @@ void BM_FirstYearDrawnFrameByFrame(benchmark::State& state) {
                 const double drawing = whole ? seconds : std::chrono::duration<double>(end - stepped).count();
                 const auto& drawn = screen.counts();
                 const char* how = whole ? "whole" : drawn.whole > drawnBefore.whole ? "whole" : drawn.parts > drawnBefore.parts ? "parts" : "none";
-                std::fprintf(stderr, "frame %ld: %.1f ms (%.1f drawing, %s, %lld px) in %s (date %d, conversation %s)\n", times.frames,
+                std::fprintf(stderr, "frame %ld: %.1f ms (%.1f drawing, %s, %lld px) in %s (date %d, conversation %s)%s\n", times.frames,
                              seconds * 1000, drawing * 1000, how, drawn.partPixels - drawnBefore.partPixels, before.c_str(),
-                             game.record().Date, game.record().ConvName.c_str());
+                             game.record().Date, game.record().ConvName.c_str(), whole ? "" : firstChange(previous, screen.recorded()).c_str());
             }
         };
         std::vector<eng::Object*> controls;
