@@ -23,6 +23,7 @@ void Component::startRoutine(Routine routine) {
     slot->routine = std::move(routine);
     slot->routine.handle().promise().world = &world();
     routines_.push_back(std::move(slot));
+    world().listRoutineOwner(*this);
     // A routine runs at once up to its first wait, as the caller expects.
     world().resumeRoutine(*this, routines_.size() - 1);
 }

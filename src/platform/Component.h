@@ -67,6 +67,8 @@ private:
     bool started_ = false;
     bool removed_ = false;
     long long awakeFrame_ = 0;
+    bool routineOwner_ = false;  // in the world's list of components with routines
+    std::uint64_t made_ = 0;     // the order of creation in its world
     const char* exactType_ = nullptr;  // the class it was made as (Object::add)
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
 };

@@ -228,7 +228,8 @@ void World::prepareScenePictures() {
 // ---- Components ------------------------------------------------------------------------------
 
 void World::registerComponent(Component& component) {
-    components_.push_back({&component, component.weak_from_this()});
+    component.made_ = componentsMade_++;
+    components_.push_back({&component, component.weak_from_this(), component.made_});
     if (dynamic_cast<GridContainer*>(&component) != nullptr) {
         grids_.push_back(std::static_pointer_cast<GridContainer>(component.shared_from_this()));
     } else if (dynamic_cast<Camera*>(&component) != nullptr) {
@@ -250,7 +251,7 @@ void World::wake(Component& component) {
     }
 }
 
-void World::wakePending() {
+void World::wakeAdded() {
     // Waking may add components; they join the list and are handled in the same pass.
     for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
         auto component = pendingWake_[i].lock();
@@ -324,12 +325,36 @@ void World::resumeRoutine(Component& component, std::size_t index) {
     wakePending();
 }
 
+void World::listRoutineOwner(Component& component) {
+    if (component.routineOwner_) return;
+    component.routineOwner_ = true;
+    const auto at = std::upper_bound(routineOwners_.begin(), routineOwners_.end(), component.made_,
+                                     [](std::uint64_t made, const ComponentEntry& e) { return made < e.made; });
+    routineOwners_.insert(at, {&component, component.weak_from_this(), component.made_});
+}
+
 void World::runRoutines(RoutineWait::Kind phase) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (components_[i].alive.expired()) continue;
-        Component* c = components_[i].component;
-        if (c->removed_ || c->routines_.empty()) continue;
+    // In the order of creation; a component made during the pass waits for the next one, and one
+    // that starts its first routine during the pass is visited in its turn. Routines may list
+    // components while others run, so the next is looked up by its place in that order.
+    const std::uint64_t madeBefore = componentsMade_;
+    auto firstFrom = [this](std::uint64_t made) {
+        return std::lower_bound(routineOwners_.begin(), routineOwners_.end(), made,
+                                [](const ComponentEntry& e, std::uint64_t m) { return e.made < m; });
+    };
+    for (std::uint64_t next = 0;;) {
+        const auto at = firstFrom(next);
+        if (at == routineOwners_.end() || at->made >= madeBefore) break;
+        const ComponentEntry entry = *at;
+        next = entry.made + 1;
+        if (entry.alive.expired()) continue;
+        Component* c = entry.component;
+        if (c->removed_) continue;
+        if (c->routines_.empty()) {
+            c->routineOwner_ = false;
+            routineOwners_.erase(firstFrom(entry.made));
+            continue;
+        }
         // Whether the object is active is asked only once a routine is due: most are not.
         enum class Activity { Unknown, Active, Inactive } activity = Activity::Unknown;
         const std::size_t routineCount = c->routines_.size();
@@ -364,6 +389,10 @@ void World::runRoutines(RoutineWait::Kind phase) {
         slots.erase(std::remove_if(slots.begin(), slots.end(),
                                    [](const auto& s) { return !s->running && (s->cancelled || s->routine.done()); }),
                     slots.end());
+        if (slots.empty()) {
+            c->routineOwner_ = false;
+            routineOwners_.erase(firstFrom(entry.made));
+        }
     }
 }
 
@@ -391,6 +420,8 @@ void World::flushDestroys() {
     }
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](const auto& e) { return e.alive.expired(); }),
                       components_.end());
+    routineOwners_.erase(std::remove_if(routineOwners_.begin(), routineOwners_.end(), [](const auto& e) { return e.alive.expired(); }),
+                         routineOwners_.end());
     grids_.erase(std::remove_if(grids_.begin(), grids_.end(), [](const auto& w) { return w.expired(); }), grids_.end());
     cameras_.erase(std::remove_if(cameras_.begin(), cameras_.end(), [](const auto& w) { return w.expired(); }), cameras_.end());
 }
@@ -402,26 +433,29 @@ void World::queuePress(Object& object) { queuedPresses_.push_back(object.ref());
 Object* World::hitTest(Vec2 point) const {
     // Drawing order: roots in order, canvases by sort order; the last drawn is the topmost.
     refreshPressables();
-    std::vector<std::pair<decltype(Canvas::sortOrder), std::size_t>> ordered;  // sort order, run
+    static_assert(std::is_same_v<decltype(Canvas::sortOrder), int>);
+    auto& ordered = hitOrder_;
+    ordered.clear();
     for (std::size_t run = 0; run < pressableRuns_.size(); ++run) {
         const auto* canvas = pressableRuns_[run].root->get<Canvas>();
         ordered.emplace_back(canvas != nullptr ? canvas->sortOrder : 0, run);
     }
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Object*> interactables;
-    for (const auto& [order, run] : ordered) {
-        for (std::size_t i = run == 0 ? 0 : pressableRuns_[run - 1].end; i < pressableRuns_[run].end; ++i) {
-            if (pressable(*pressables_[i])) interactables.push_back(pressables_[i]);
-        }
-    }
-    for (auto it = interactables.rbegin(); it != interactables.rend(); ++it) {
-        const Vec3 centre = (*it)->position();
-        const Vec3 scale = (*it)->lossyScale();
-        const float halfW = (*it)->size.x * std::abs(scale.x) / 2;
-        const float halfH = (*it)->size.y * std::abs(scale.y) / 2;
-        if (point.x >= centre.x - halfW && point.x <= centre.x + halfW && point.y >= centre.y - halfH &&
-            point.y <= centre.y + halfH) {
-            return *it;
+    // From the topmost down.
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        const std::size_t run = it->second;
+        const std::size_t begin = run == 0 ? 0 : pressableRuns_[run - 1].end;
+        for (std::size_t i = pressableRuns_[run].end; i-- > begin;) {
+            Object* o = pressables_[i];
+            if (!pressable(*o)) continue;
+            const Vec3 centre = o->position();
+            const Vec3 scale = o->lossyScale();
+            const float halfW = o->size.x * std::abs(scale.x) / 2;
+            const float halfH = o->size.y * std::abs(scale.y) / 2;
+            if (point.x >= centre.x - halfW && point.x <= centre.x + halfW && point.y >= centre.y - halfH &&
+                point.y <= centre.y + halfH) {
+                return o;
+            }
         }
     }
     return nullptr;

@@ -177,7 +177,13 @@ private:
     friend class Component;
     friend bool detail::inEndOfFramePhase(const World& world);
     void registerComponent(Component& component);
-    void wakePending();
+    // Components added since the last call wake now (most calls find none).
+    void wakePending() {
+        if (!pendingWake_.empty()) wakeAdded();
+    }
+    void wakeAdded();
+    // The component started a routine: it joins those runRoutines visits.
+    void listRoutineOwner(Component& component);
     void wake(Component& component);
     void processInput(const FrameInput& input);
     void runUpdates();
@@ -205,6 +211,7 @@ private:
         std::size_t end;
     };
     void refreshPressables() const;
+    mutable std::vector<std::pair<int, std::size_t>> hitOrder_;  // the hit test's sort order and run of each root
 
     std::uint64_t structureVersion_ = 1;
     std::uint64_t treeVersion_ = 1;
@@ -223,8 +230,13 @@ private:
     struct ComponentEntry {
         Component* component;
         std::weak_ptr<Component> alive;
+        std::uint64_t made;  // the order of creation
     };
     std::vector<ComponentEntry> components_;
+    std::uint64_t componentsMade_ = 0;
+    // The components with routines, in the order of creation: the only ones the routine passes
+    // need to visit.
+    std::vector<ComponentEntry> routineOwners_;
     std::vector<std::weak_ptr<GridContainer>> grids_;    // the same order, laid out each frame
     std::vector<std::weak_ptr<Camera>> cameras_;         // the same order, for the main camera's search
     std::vector<std::weak_ptr<Component>> pendingWake_;

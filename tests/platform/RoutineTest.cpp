@@ -218,4 +218,30 @@ TEST(Routine, AnEndOfFrameWaitBegunInThatPhaseWaitsForTheNextFrameEvenOnALaterCo
     EXPECT_EQ(frames, (std::vector<long long>{3}));
 }
 
+eng::Routine tick(std::vector<std::string>& log, std::string name) {
+    while (true) {
+        co_await eng::nextFrame();
+        log.push_back(name);
+    }
+}
+
+eng::Routine startsTheFirstComponentsRoutine(Host& first, std::vector<std::string>& log) {
+    co_await eng::nextFrame();
+    first.startRoutine(tick(log, "A"));
+    while (true) {
+        co_await eng::nextFrame();
+        log.push_back("C");
+    }
+}
+
+TEST(Routine, RoutinesResumeInTheOrderTheirComponentsWereMadeWhoeverStartedThemFirst) {
+    TestWorld tw;
+    std::vector<std::string> log;
+    auto& a = tw.world->create("A").add<Host>();
+    tw.world->create("B").add<Host>().body = [&](Host&) { return tick(log, "B"); };
+    tw.world->create("C").add<Host>().body = [&](Host&) { return startsTheFirstComponentsRoutine(a, log); };
+    tw.step(5);  // started in the second frame; C starts A's routine in the third
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "B", "C", "A", "B", "C"}));
+}
+
 } // namespace
