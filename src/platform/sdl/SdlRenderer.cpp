@@ -15,7 +15,8 @@ namespace eng::sdl {
 namespace {
 
 // Memory kept for pictures and their scaled copies; past it the ones drawn longest ago go.
-constexpr std::size_t kPictureBudget = std::size_t{384} << 20;
+// It holds a dozen backgrounds with their screen-sized copies besides a scene's own pictures.
+constexpr std::size_t kPictureBudget = std::size_t{160} << 20;
 
 SDL_FRect toSdl(const PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
 
