@@ -26,10 +26,17 @@ bool isAside(std::string_view scene, std::string_view name) {
 }
 
 // The buttons on screen that do something, and the name field.
+// A player reaches a control only where nothing lies over it: under an open panel (help,
+// history) the panel's frame takes the tap, and the conversation ignores its answers meanwhile.
+bool reachable(const eng::World& world, const eng::Object& object) {
+    const eng::Vec3 centre = object.position();
+    return world.hitTest({centre.x, centre.y}) == &object;
+}
+
 void collectControls(std::string_view scene, const eng::World& world, std::vector<eng::Object*>& out, eng::InputField*& field) {
     for (eng::Object* object : world.interactables()) {
         if (const auto* button = object->get<eng::Button>(); button != nullptr && button->interactable && button->onClick &&
-                                                            !isAside(scene, object->name())) {
+                                                            !isAside(scene, object->name()) && reachable(world, *object)) {
             out.push_back(object);
         }
         if (auto* input = object->get<eng::InputField>(); input != nullptr && input->interactable) field = input;

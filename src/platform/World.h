@@ -69,6 +69,8 @@ public:
     // The objects a press can reach now (shown, with an interactable button, toggle or text
     // field), depth-first in the order of the tree.
     [[nodiscard]] std::vector<Object*> interactables() const;
+    // The object a tap at this point of the world lands on: the topmost pressable one there.
+    [[nodiscard]] Object* hitTest(Vec2 point) const;
 
     // Templates: objects made by name. Objects made from a template are named after it (the last
     // part of its path) with "(Clone)" appended. Named factories are tried first, then the sources in order (pictures,
@@ -194,7 +196,6 @@ private:
     [[nodiscard]] bool sceneGateOpen() const;
     // Hands the pictures of the built scene's objects to the display to make ready.
     void prepareScenePictures();
-    [[nodiscard]] Object* hitTest(Vec2 point) const;
     void press(Object& target);
     Object* findIn(const std::vector<std::shared_ptr<Object>>& objects, std::string_view name) const;
     // An object made, destroyed or moved, a component added or removed: the shape of the tree.

@@ -68,8 +68,10 @@ TEST_P(Policies, PlayWholeGamesWithoutErrors) {
         << summary.str();
 }
 
+// Social seed 32 opens the help over a choice: pressing the answers under the panel did nothing,
+// and the game stuck until the player offered only the controls a tap can reach.
 INSTANTIATE_TEST_SUITE_P(Seeded, Policies,
-                         testing::Values(PolicyGames{"random", {1, 2}}, PolicyGames{"studious", {1}}, PolicyGames{"social", {4}}),
+                         testing::Values(PolicyGames{"random", {1, 2}}, PolicyGames{"studious", {1}}, PolicyGames{"social", {4, 32}}),
                          [](const testing::TestParamInfo<PolicyGames>& param) { return std::string(param.param.policy); });
 
 // The second game follows the first in the same player, and still plays as the first did.
