@@ -173,7 +173,7 @@ GameResult AutoPlayer::play(std::uint64_t seed, const std::filesystem::path& dat
         if (field != nullptr && (field->text().empty() || controls.empty())) {
             world.guard(nullptr, "autoplay.name", [&] { field->setText(kStudentName); });
         }
-        const bool conversation = scene == seishun::kConversationScene || scene == seishun::kMovieScene;
+        const bool conversation = seishun::readsLines(scene);
         if (!controls.empty() || conversation) lastVoice = world.time();
         if (world.time() - lastVoice > settings_.silentSeconds) {
             stop(GameOutcome::Stuck, "neither a conversation nor a control for " +

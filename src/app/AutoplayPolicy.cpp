@@ -72,8 +72,6 @@ Choice readOn(const PlayMoment& moment, std::mt19937_64& random) {
     return uniform(moment, random);
 }
 
-bool isConversation(std::string_view scene) { return scene == seishun::kConversationScene || scene == seishun::kMovieScene; }
-
 // Low HP, or mental strength running out (none left at the start of a week ends the game).
 bool needsRest(const seishun::Mystatus& s) {
     return (s.MAXHP > 0 && s.HP < 0.35F * s.MAXHP) || (s.MAXMENTAL > 0 && s.MENTAL < 0.35F * s.MAXMENTAL);
@@ -161,7 +159,7 @@ public:
         if (auto rest = controlNamed(moment, naniwo::kLest); rest && needsRest(s)) return rest;
         if (auto answer = application(moment, Ambition::Highest, random)) return answer;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::university, &AnswerOutlook::road, random)) return answer;
-        if (isConversation(moment.scene)) return readOn(moment, random);
+        if (seishun::readsLines(moment.scene)) return readOn(moment, random);
         const std::array<std::pair<float, const char*>, 5> subjects = {{{s.Japanese, naniwo::kStudyJapanese},
                                                                         {s.Math, naniwo::kStudyMath},
                                                                         {s.Science, naniwo::kStudyScience},
@@ -202,7 +200,7 @@ public:
         if (auto person = amongPrefixed(moment, kPeople, random)) return person;
         if (auto answer = application(moment, Ambition::Safest, random)) return answer;
         if (auto answer = bestAnswer(moment, &AnswerOutlook::road, &AnswerOutlook::university, random)) return answer;
-        if (isConversation(moment.scene)) return readOn(moment, random);
+        if (seishun::readsLines(moment.scene)) return readOn(moment, random);
         if (auto study = controlNamed(moment, naniwo::kStudy)) return study;
         return uniform(moment, random);
     }

@@ -11,7 +11,7 @@ void ReadingModes::update() {
     if (!world().controlHeld()) heldStopped_ = false;
     // Every other screen needs the player: the week's choice, the maze, the battle, the menus.
     const std::string_view scene = world().sceneName();
-    if (skip_ && scene != kConversationScene && scene != kMovieScene) skip_ = false;
+    if (skip_ && !readsLines(scene)) skip_ = false;
 }
 
 void ReadingModes::setSkipMode(bool on) {

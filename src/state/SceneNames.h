@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The names scenes are loaded by, each written once: the scene registry, every controller that
 // loads a scene and the successor scenes that conversation templates name all use these.
 namespace seishun {
@@ -18,5 +20,8 @@ inline constexpr const char* kDictionaryScene = "Ichiran";
 inline constexpr const char* kReviewScene = "Review";
 inline constexpr const char* kSettingsScene = "Settings";  // the player's settings, from the menu
 inline constexpr const char* kDebugScene = "DebugScene";  // the test entry into a conversation
+
+// The scenes where lines are read: a conversation, and the movie between weeks.
+[[nodiscard]] inline bool readsLines(std::string_view scene) { return scene == kConversationScene || scene == kMovieScene; }
 
 } // namespace seishun
